@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace ll {
+
+void InstallContent() {}
+
+}  // namespace ll
