@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+/// The walker, and the things the walker handles.
+namespace ll::sounds {
+
+AudioClips GrassSteps();
+AudioClips WoodSteps();
+AudioClips ConcreteSteps();
+AudioClipPtr GrassLanding();
+AudioClipPtr WoodLanding();
+AudioClipPtr ConcreteLanding();
+AudioClipPtr Jump();
+
+AudioClipPtr Grab();
+AudioClipPtr Throw();
+/// A thrown item coming down.
+AudioClipPtr ItemThud();
+AudioClipPtr ItemClank();
+AudioClipPtr PourFuel();
+
+AudioClipPtr CarDoorOpen();
+AudioClipPtr CarDoorClose();
+AudioClipPtr DrawerOpen();
+AudioClipPtr DrawerClose();
+AudioClipPtr ShelfOpen();
+AudioClipPtr ShelfClose();
+/// For a fridge or a locker.
+AudioClipPtr MetalDoorOpen();
+AudioClipPtr MetalDoorClose();
+
+/// Loops.
+AudioClipPtr CeilingFan();
+AudioClipPtr WindAmbience();
+
+}  // namespace ll::sounds
