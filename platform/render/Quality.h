@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace ll {
+
+struct QualityLevel {
+    std::string_view name;
+    int shadowMapSize = 0;     ///< texels across; 0 for no shadows
+    float shadowDistance = 0;  ///< m
+    bool softShadows = false;
+    int samples = 1;  ///< a pixel, for edge smoothing
+    int maxLights = 0;
+};
+
+/// The world's graphics quality. A change shows in the next frame drawn.
+namespace Quality {
+
+/// From the cheapest to the finest.
+std::span<const QualityLevel> Levels();
+int Level();
+/// Clamped to the levels there are.
+void SetLevel(int level);
+const QualityLevel& Current();
+
+}  // namespace Quality
+
+}  // namespace ll
