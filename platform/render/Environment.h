@@ -21,6 +21,9 @@ struct Atmosphere {
     Color sunGlow = Color::Hex(0xffd59a);  ///< the horizon and the fog towards the sun
     float cloudCover = 0.5f;               ///< 0..1
 
+    Color mountains = Color::Hex(0x7d8fae);
+    float mountainHeight = 7;  ///< degrees that the ranges on the horizon rise; 0 for none
+
     float fogStart = 25;  ///< m
     float fogEnd = 520;   ///< m from which nothing shows through
 

@@ -79,8 +79,11 @@ private:
         float size = 0;
         float roll = 0;
         Color color;
+
+        bool LivesAt(double time) const { return time < birth + lifetime; }
     };
 
+    Sprite SpriteOf(const Particle& particle, float age) const;
     bool IsWithinDuration() const;
     void Spawn(float age, const Vec3& objectVelocity);
 
