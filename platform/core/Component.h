@@ -82,6 +82,7 @@ public:
 private:
     friend class HookLists;
     friend class Object;
+    friend class SceneGraph;
     friend class Scheduler;
 
     enum Hook : std::uint8_t { kStart = 1, kStep = 2, kFrame = 4, kLateFrame = 8, kOverlay = 16, kMoved = 32 };
@@ -104,7 +105,6 @@ private:
     void RefreshLifecycle();
     void RunDestroyHooks();
 
-    // One private record, so that no name here clashes with a field of a derived class.
     struct Lifecycle {
         std::uint64_t serial = 0;
         std::uint8_t hooks = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace ll {
@@ -14,6 +15,8 @@ struct Layer {
 
     /// A name not seen before takes the next free layer.
     static Layer Named(std::string_view name);
+    /// Only a layer that has been named before.
+    static std::optional<Layer> Find(std::string_view name);
     bool operator==(const Layer&) const = default;
 };
 

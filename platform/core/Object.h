@@ -175,8 +175,8 @@ private:
     void RefreshActivity();
     void UpdateActiveFlags(std::vector<Ref<Component>>& affected);
     static void RefreshLifecycles(std::vector<Ref<Component>>& affected);
-    void MarkDying();
     void ReleaseHandles();
+    void NotifyParentChanged();
 
     const Pose& WorldPose() const {
         if (worldStale) UpdateWorldPose();
