@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/player/ObjectForUse.h"
+
+namespace ll {
+
+/// Swings a door of the car open or shut about its upright axis.
+class OpenCarDoor : public ObjectForUse {
+public:
+    Ref<Object> door;  ///< unturned while shut
+    bool isOpened = false;
+
+    void UseObject() override { OpenDoor(); }
+    void OpenDoor();
+
+private:
+    JobId swing{};
+};
+
+/// The driver's seat: using it gets the player in.
+class SitInCarTrigger : public ObjectForUse {
+public:
+    void UseObject() override;
+};
+
+}  // namespace ll

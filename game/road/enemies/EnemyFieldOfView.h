@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Layer.h"
+
+namespace ll {
+
+/// An enemy's eyes: looks for the walker five times a second.
+class EnemyFieldOfView : public Component {
+public:
+    float viewRadius = 15;  ///< m
+    float viewAngle = 120;  ///< the whole cone, degrees
+
+    bool IsPlayerFound() const { return playerFound; }
+    void FieldOfView();
+
+    void OnStart() override;
+
+private:
+    Routine Watch();
+    bool CanSeePlayer() const;
+
+    Ref<Object> player;
+    LayerMask obstacleMask;
+    LayerMask playerMask;
+    bool playerFound = false;
+};
+
+}  // namespace ll

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector.h"
+
+namespace ll {
+
+class EnemyController;
+class Slider;
+
+/// The health bar above an enemy's head, shown from the first hit on.
+class HealthCanvas : public Component {
+public:
+    Ref<Slider> healthSlider;
+    Vec3 worldOffset{0, 1, 0};  ///< from the enemy's feet, m
+    bool alwaysFaceCamera = true;
+    Ref<Object> healthBarPanel;  ///< hidden at first
+
+    void Initialize(EnemyController& enemy);
+    void TargetHit(int currentHealth, int maxHealth);
+    void UpdateEnemyHealth(int currentHealth, int maxHealth);
+
+    void OnLateFrame() override;
+
+private:
+    Ref<Object> target;
+};
+
+}  // namespace ll

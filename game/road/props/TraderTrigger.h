@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/player/ObjectForUse.h"
+
+namespace ll {
+
+/// The trader: using him opens the trade panel, and he cannot be looked at until that closes.
+class TraderTrigger : public ObjectForUse {
+public:
+    void UseObject() override;
+    void ActiveCollider();
+    void DeactiveCollider();
+
+    void OnStart() override;
+
+private:
+    Ref<Collider> col;
+};
+
+}  // namespace ll

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/player/ObjectForUse.h"
+#include "game/story/Mission.h"
+
+namespace ll {
+
+class KeyOnCar;
+
+/// Pick up the car's key.
+class MissionFindKey : public Mission {
+public:
+    Ref<KeyOnCar> key;
+
+    void ChangeStuffOnMissionComplete() override;
+
+private:
+    void SetUp() override;
+};
+
+class KeyOnCar : public ObjectForUse {
+public:
+    Ref<MissionFindKey> mission;
+    Ref<Object> indicator;
+    Ref<Collider> col;
+
+    void SetActiveState();
+    void UseObject() override;
+};
+
+}  // namespace ll
