@@ -42,6 +42,10 @@ inline Object& Build(std::string name, TemplateBase::Builder build, const Point&
     return Template<>(std::move(name), std::move(build)).Instantiate(position, rotation);
 }
 
+/// Empty when there is no such file.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+
 /// A new directory that is removed with all it holds.
 class TemporaryDirectory {
 public:
