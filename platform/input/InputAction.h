@@ -32,6 +32,7 @@ struct InputBinding {
     const std::string& EffectivePath() const { return overridePath ? *overridePath : path; }
     const std::string& EffectiveProcessors() const { return overrideProcessors ? *overrideProcessors : processors; }
     bool HasOverride() const { return overridePath || overrideInteractions || overrideProcessors; }
+    void ClearOverride() { overridePath = overrideInteractions = overrideProcessors = std::nullopt; }
 };
 
 struct DisplayStringOptions {

@@ -67,8 +67,11 @@ struct DisconnectEvent {
     DeviceId device{};
 };
 
-using InputEvent =
-    std::variant<KeyEvent, MouseMoveEvent, ScrollEvent, TouchEvent, TiltEvent, ControlEvent, DisconnectEvent>;
+/// Lets go of every key and finger, whose own releases would go to another window. The world's loss of focus sends it.
+struct ReleaseAllEvent {};
+
+using InputEvent = std::variant<KeyEvent, MouseMoveEvent, ScrollEvent, TouchEvent, TiltEvent, ControlEvent,
+                                DisconnectEvent, ReleaseAllEvent>;
 
 /// The one way in, for real devices and for tests alike.
 namespace Input {
