@@ -5,7 +5,7 @@
 namespace ll {
 
 /// What buttons, sliders and dropdowns share. The graphics on a control's own object light up under the pointer and
-/// darken while it is pressed; a control that cannot be used is drawn faint with all below it.
+/// more so while it is pressed; a control that cannot be used is drawn faint with all below it.
 class Control : public Component, public PointerHandler {
 public:
     bool interactable = true;

@@ -21,6 +21,8 @@ struct PointerEvent {
 /// was pressed hears that pointer's drags and its release wherever it goes. A widget hidden meanwhile hears no more.
 class PointerHandler {
 public:
+    virtual bool TakesPointers() const { return true; }
+
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}

@@ -15,7 +15,7 @@ public:
     bool vertical = false;
     bool reversed = false;  ///< the smallest value is at the right or the top
     bool wholeNumbers = false;
-    /// A bar that only shows: pointers pass through it, and it is never drawn faint.
+    /// A bar that only shows: pointers pass through it.
     bool displayOnly = false;
 
     /// Raised when the value changes, by the pointer or by code.
@@ -37,6 +37,7 @@ public:
     /// The pixel at which a press picks this value.
     Vec2 ScreenPositionOf(float wanted) const;
 
+    bool TakesPointers() const override { return !displayOnly; }
     void OnEnable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

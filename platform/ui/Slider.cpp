@@ -1,0 +1,64 @@
+#include "platform/ui/Slider.h"
+
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+
+namespace ll {
+
+void Slider::SetValue(float newValue) {
+    const float before = value;
+    SetValueWithoutNotify(newValue);
+    if (value != before) onValueChanged.Raise(value);
+}
+
+void Slider::SetValueWithoutNotify(float newValue) {
+    if (std::isnan(newValue)) return;
+    value = Clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, maxValue);
+    Show();
+}
+
+void Slider::SetRange(float min, float max) {
+    minValue = min;
+    maxValue = max;
+    SetValue(value);
+}
+
+Vec2 Slider::ScreenPositionOf(float wanted) const {
+    const Rect track = Track().LocalRect();
+    Vec2 local = track.Center();
+    local[vertical] = Lerp(track.min[vertical], track.max[vertical], PlaceOf(wanted));
+    return Track().ToScreen()(local);
+}
+
+void Slider::OnEnable() {
+    Show();
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+    Control::OnPointerDown(event);
+    OnDrag(event);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    if (!IsInteractable()) return;
+    const Rect track = Track().LocalRect();
+    const Vec2 local = Track().ScreenToLocal(event.position);
+    const float place = InverseLerp(track.min[vertical], track.max[vertical], local[vertical]);
+    SetValue(Lerp(minValue, maxValue, reversed ? 1 - place : place));
+}
+
+const UiRect& Slider::Track() const {
+    return (handle ? *handle->Owner().Parent() : Owner()).Require<UiRect>();
+}
+
+float Slider::PlaceOf(float someValue) const {
+    const float share = InverseLerp(minValue, maxValue, someValue);
+    return reversed ? 1 - share : share;
+}
+
+void Slider::Show() {
+    if (fill) fill->fillAmount = NormalizedValue();
+    if (handle) handle->anchorMin[vertical] = handle->anchorMax[vertical] = PlaceOf(value);
+}
+
+}  // namespace ll
