@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/detail/Brush.h"
@@ -21,7 +22,7 @@ float HighlightOf(const Control* control) {
 void PaintTree(const Object& object, Brush brush) {
     const Control* control = object.Get<Control>();
     if (control && !control->interactable) brush.alpha *= kUnusableAlpha;
-    if (const CanvasGroup* group = object.Get<CanvasGroup>()) brush.alpha *= group->alpha;
+    if (const CanvasGroup* group = object.Get<CanvasGroup>()) brush.alpha *= group->ShownAlpha();
     if (brush.alpha <= 0) return;
 
     if (const UiRect* rect = object.Get<UiRect>()) {
@@ -59,6 +60,15 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     Painter::OnDisable();
     Service<PointerRouter>().Remove(*this);
+}
+
+float CanvasGroup::ShownAlpha() const {
+    if (fadeInSeconds <= 0) return alpha;
+    return alpha * SmoothStep(static_cast<float>(Time::UnscaledNow() - shownAt) / fadeInSeconds);
+}
+
+void CanvasGroup::OnEnable() {
+    shownAt = Time::UnscaledNow();
 }
 
 Canvas& AddScreenCanvas(Object& root, int sortOrder) {

@@ -44,6 +44,16 @@ public:
     bool interactable = true;
     /// Off: pointers pass through.
     bool blocksPointers = true;
+    /// How long the widgets take to appear each time they are shown, in unscaled seconds.
+    float fadeInSeconds = 0;
+
+    /// `alpha`, less what the fade still holds back.
+    float ShownAlpha() const;
+
+    void OnEnable() override;
+
+private:
+    double shownAt = 0;
 };
 
 /// Makes `root` a screen canvas.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace ll {
+
+class Icon;
+
+// clang-format off
+/// The symbols on buttons and gauges.
+enum class Glyph {
+    None,
+    // General
+    Play, Close, Check, Left, Right, Up, Down, Plus, Minus, Settings, Restart, Home, Link, Lock, Warning, Trash, Menu,
+    Speaker, Power, Search, Flag, Star, Speech, Keyboard, Mouse,
+    // On foot
+    Heart, Coin, Fuel, Road, Hand, Use, Drop, Throw, Jump, Crouch, Sprint, Attack, Weapons, Bag, Radio,
+    // Driving
+    Car, Exit, Camera, Headlights, TurnLeft, TurnRight, Hazard, Handbrake, Boost, SteeringWheel, Trailer, Record,
+    // Workshop
+    Wrench, Paint, Wheel, Spoiler, Siren, Gauge,
+    // Gamepad
+    PadSouth, PadEast, PadWest, PadNorth, PadCross, PadCircle, PadSquare, PadTriangle, Dpad, Stick,
+    Count
+};
+// clang-format on
+
+/// Null for Glyph::None.
+std::shared_ptr<const Icon> IconOf(Glyph glyph);
+
+}  // namespace ll
