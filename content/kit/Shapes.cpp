@@ -34,28 +34,28 @@ bool IsEar(const Ring& ring, std::size_t tip, const Vec3& normal) {
 }
 
 /// Moves every edge inwards by `distance`.
-Outline Inset(const Outline& outline, float distance) {
-    const float inwards = Sign(AreaVector(RingAtZ(outline, 0)).z);
+Profile Inset(const Profile& profile, float distance) {
+    const float inwards = Sign(AreaVector(RingAtZ(profile, 0)).z);
     const auto normalOf = [&](const Vec2& edge) { return Normalized(Vec2{-edge.y, edge.x}) * inwards; };
     constexpr float kSharpestMitre = 0.3f;
-    Outline inset;
-    for (std::size_t i = 0, count = outline.size(); i < count; ++i) {
-        const Vec2 before = normalOf(outline[i] - outline[(i + count - 1) % count]);
-        const Vec2 after = normalOf(outline[(i + 1) % count] - outline[i]);
+    Profile inset;
+    for (std::size_t i = 0, count = profile.size(); i < count; ++i) {
+        const Vec2 before = normalOf(profile[i] - profile[(i + count - 1) % count]);
+        const Vec2 after = normalOf(profile[(i + 1) % count] - profile[i]);
         const float mitre = std::max(1 + glm::dot(before, after), kSharpestMitre);
-        inset.push_back(outline[i] + (before + after) * (distance / mitre));
+        inset.push_back(profile[i] + (before + after) * (distance / mitre));
     }
     return inset;
 }
 
-Outline Rectangle(const Vec2& size) {
+Profile Rectangle(const Vec2& size) {
     const Vec2 half = size * 0.5f;
     return {{-half.x, -half.y}, {half.x, -half.y}, half, {-half.x, half.y}};
 }
 
-Ring RingAround(const Outline& outline, const Vec3& center, const Quat& facing) {
+Ring RingAround(const Profile& profile, const Vec3& center, const Quat& facing) {
     Ring ring;
-    for (const Vec2& point : outline) ring.push_back(center + facing * Vec3{point, 0});
+    for (const Vec2& point : profile) ring.push_back(center + facing * Vec3{point, 0});
     return ring;
 }
 
@@ -115,10 +115,10 @@ Model Block(const Vec3& corner, const Vec3& opposite, const Color& color) {
 Model BevelBox(const Vec3& size, float bevel, const Color& color) {
     constexpr float kMostOfHalf = 0.49f;
     bevel = std::min(bevel, std::min({size.x, size.y, size.z}) * kMostOfHalf);
-    const Outline rim = RoundedRectangle({size.x, size.y}, bevel);
+    const Profile rim = RoundedRectangle({size.x, size.y}, bevel);
     // Each corner of the flat end serves both ends of a cut corner of the rim.
     const Vec2 inner = Vec2{size.x, size.y} * 0.5f - bevel;
-    Outline end;
+    Profile end;
     for (const Vec2& point : rim) end.push_back(glm::sign(point) * inner);
     const float z = size.z / 2;
     return Loft({RingAtZ(end, -z), RingAtZ(rim, bevel - z), RingAtZ(rim, z - bevel), RingAtZ(end, z)}, color);
@@ -141,7 +141,7 @@ Model Cone(float bottomRadius, float topRadius, float height, const Color& color
 }
 
 Model Sphere(float radius, const Color& color, int sides) {
-    Outline profile = Arc({}, radius, -90, 90, std::max(2, (sides + 2) / 2));
+    Profile profile = Arc({}, radius, -90, 90, std::max(2, (sides + 2) / 2));
     profile.front().x = profile.back().x = 0;
     return Lathe(profile, color, sides);
 }
@@ -153,7 +153,7 @@ Model Rock(const Vec3& size, const Color& color, std::uint32_t seed, bool fine) 
 }
 
 Model Torus(float radius, float tubeRadius, const Color& color, int segments, int sides) {
-    Outline profile = Arc({radius, 0}, tubeRadius, 0, 360, sides);
+    Profile profile = Arc({radius, 0}, tubeRadius, 0, 360, sides);
     profile.back() = profile.front();
     return Lathe(profile, color, segments);
 }
@@ -176,7 +176,7 @@ Model Beam(const Vec3& from, const Vec3& to, const Vec2& section, const Color& c
 }
 
 Model Tube(const std::vector<Vec3>& path, float radius, const Color& color, int sides) {
-    const Outline section = Ellipse(Vec2(radius), sides);
+    const Profile section = Ellipse(Vec2(radius), sides);
     std::vector<Ring> rings;
     Quat facing = Facing(path[1] - path[0]);
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -189,25 +189,25 @@ Model Tube(const std::vector<Vec3>& path, float radius, const Color& color, int 
     return Loft(rings, color);
 }
 
-Model Lathe(const Outline& profile, const Color& color, int sides) {
+Model Lathe(const Profile& profile, const Color& color, int sides) {
     std::vector<Ring> rings;
     for (const Vec2& point : profile) rings.push_back(RingAtY(Ellipse(Vec2(point.x), sides), point.y));
     return Loft(rings, color, profile.front() == profile.back() ? Ends::Open : Ends::Closed);
 }
 
-Model ExtrudeZ(const Outline& outline, float depth, const Color& color, float bevel) {
+Model ExtrudeZ(const Profile& profile, float depth, const Color& color, float bevel) {
     const float z = depth / 2;
-    if (bevel <= 0) return Loft({RingAtZ(outline, -z), RingAtZ(outline, z)}, color);
-    const Outline end = Inset(outline, bevel);
-    return Loft({RingAtZ(end, -z), RingAtZ(outline, bevel - z), RingAtZ(outline, z - bevel), RingAtZ(end, z)}, color);
+    if (bevel <= 0) return Loft({RingAtZ(profile, -z), RingAtZ(profile, z)}, color);
+    const Profile end = Inset(profile, bevel);
+    return Loft({RingAtZ(end, -z), RingAtZ(profile, bevel - z), RingAtZ(profile, z - bevel), RingAtZ(end, z)}, color);
 }
 
-Model ExtrudeX(const Outline& outline, float width, const Color& color, float bevel) {
-    return ExtrudeZ(outline, width, color, bevel).Deformed([](Vec3 p) { return Vec3{-p.z, p.y, p.x}; });
+Model ExtrudeX(const Profile& profile, float width, const Color& color, float bevel) {
+    return ExtrudeZ(profile, width, color, bevel).Deformed([](Vec3 p) { return Vec3{-p.z, p.y, p.x}; });
 }
 
-Model ExtrudeY(const Outline& outline, float height, const Color& color, float bevel) {
-    return ExtrudeZ(outline, height, color, bevel).Deformed([](Vec3 p) { return Vec3{p.x, -p.z, p.y}; });
+Model ExtrudeY(const Profile& profile, float height, const Color& color, float bevel) {
+    return ExtrudeZ(profile, height, color, bevel).Deformed([](Vec3 p) { return Vec3{p.x, -p.z, p.y}; });
 }
 
 Model Loft(const std::vector<Ring>& rings, const Color& color, Ends ends) {
@@ -256,28 +256,28 @@ Model Polygon(const Ring& points, const Color& color) {
     return sheet;
 }
 
-Outline Ellipse(const Vec2& radii, int sides) {
+Profile Ellipse(const Vec2& radii, int sides) {
     // Starting half a side round from the bottom leaves a flat side to stand on.
     const float start = -90 + 180.0f / sides;
-    Outline outline = Arc({}, 1, start, start + 360, sides);
-    outline.pop_back();
-    for (Vec2& point : outline) point *= radii;
-    return outline;
+    Profile profile = Arc({}, 1, start, start + 360, sides);
+    profile.pop_back();
+    for (Vec2& point : profile) point *= radii;
+    return profile;
 }
 
-Outline RoundedRectangle(const Vec2& size, float radius, int steps) {
-    Outline outline;
+Profile RoundedRectangle(const Vec2& size, float radius, int steps) {
+    Profile profile;
     float degrees = 180;
     for (const Vec2& center : Rectangle(size - 2 * radius)) {
-        const Outline corner = Arc(center, radius, degrees, degrees + 90, steps);
-        outline.insert(outline.end(), corner.begin(), corner.end());
+        const Profile corner = Arc(center, radius, degrees, degrees + 90, steps);
+        profile.insert(profile.end(), corner.begin(), corner.end());
         degrees += 90;
     }
-    return outline;
+    return profile;
 }
 
-Outline Arc(const Vec2& center, float radius, float fromDegrees, float toDegrees, int steps) {
-    Outline arc;
+Profile Arc(const Vec2& center, float radius, float fromDegrees, float toDegrees, int steps) {
+    Profile arc;
     for (int i = 0; i <= steps; ++i) {
         const float angle = Lerp(fromDegrees, toDegrees, static_cast<float>(i) / steps) * kDegToRad;
         arc.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
@@ -285,15 +285,15 @@ Outline Arc(const Vec2& center, float radius, float fromDegrees, float toDegrees
     return arc;
 }
 
-Ring RingAtZ(const Outline& outline, float z, const Vec2& offset) {
+Ring RingAtZ(const Profile& profile, float z, const Vec2& offset) {
     Ring ring;
-    for (const Vec2& point : outline) ring.emplace_back(point + offset, z);
+    for (const Vec2& point : profile) ring.emplace_back(point + offset, z);
     return ring;
 }
 
-Ring RingAtY(const Outline& outline, float y, const Vec2& offset) {
+Ring RingAtY(const Profile& profile, float y, const Vec2& offset) {
     Ring ring;
-    for (const Vec2& point : outline) ring.emplace_back(point.x + offset.x, y, point.y + offset.y);
+    for (const Vec2& point : profile) ring.emplace_back(point.x + offset.x, y, point.y + offset.y);
     return ring;
 }
 

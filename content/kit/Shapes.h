@@ -6,7 +6,7 @@
 /// Y. Solids face outwards whichever way round their points are listed.
 namespace ll::kit {
 
-using Outline = std::vector<Vec2>;
+using Profile = std::vector<Vec2>;
 using Ring = std::vector<Vec3>;
 
 Model Box(const Vec3& size, const Color& color);
@@ -34,14 +34,14 @@ Model Beam(const Vec3& from, const Vec3& to, const Vec2& section, const Color& c
 Model Tube(const std::vector<Vec3>& path, float radius, const Color& color, int sides = 6);
 
 /// Spins a profile of {radius, y} about Y and closes both ends. A profile that returns to its start makes a ring.
-Model Lathe(const Outline& profile, const Color& color, int sides = 10);
+Model Lathe(const Profile& profile, const Color& color, int sides = 10);
 
 /// A front view of {x, y}, which may be concave, made `depth` thick. A bevel cuts back both rims.
-Model ExtrudeZ(const Outline& outline, float depth, const Color& color, float bevel = 0);
+Model ExtrudeZ(const Profile& profile, float depth, const Color& color, float bevel = 0);
 /// A side view of {z, y}.
-Model ExtrudeX(const Outline& outline, float width, const Color& color, float bevel = 0);
+Model ExtrudeX(const Profile& profile, float width, const Color& color, float bevel = 0);
 /// A plan of {x, z}.
-Model ExtrudeY(const Outline& outline, float height, const Color& color, float bevel = 0);
+Model ExtrudeY(const Profile& profile, float height, const Color& color, float bevel = 0);
 
 enum class Ends : bool { Open, Closed };
 /// A skin over closed rings that have the same number of points.
@@ -54,16 +54,16 @@ Model Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Col
 /// Flat, and may be concave.
 Model Polygon(const Ring& points, const Color& color);
 
-// Outlines, about the origin
+// Profiles, about the origin
 
-Outline Ellipse(const Vec2& radii, int sides = 10);
+Profile Ellipse(const Vec2& radii, int sides = 10);
 /// `steps` straight edges make each corner.
-Outline RoundedRectangle(const Vec2& size, float radius, int steps = 1);
+Profile RoundedRectangle(const Vec2& size, float radius, int steps = 1);
 /// `steps` + 1 points; 0 degrees is +x and 90 is +y.
-Outline Arc(const Vec2& center, float radius, float fromDegrees, float toDegrees, int steps);
-/// An outline of {x, y} as a ring for Loft, at this z.
-Ring RingAtZ(const Outline& outline, float z, const Vec2& offset = {});
-/// An outline of {x, z} as a ring for Loft, at this y.
-Ring RingAtY(const Outline& outline, float y, const Vec2& offset = {});
+Profile Arc(const Vec2& center, float radius, float fromDegrees, float toDegrees, int steps);
+/// A profile of {x, y} as a ring for Loft, at this z.
+Ring RingAtZ(const Profile& profile, float z, const Vec2& offset = {});
+/// A profile of {x, z} as a ring for Loft, at this y.
+Ring RingAtY(const Profile& profile, float y, const Vec2& offset = {});
 
 }  // namespace ll::kit
