@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/sounds/Sounds.h"
+
 namespace ll {
 
 void InstallContent() {}

@@ -4,8 +4,13 @@
 
 namespace ll::sounds {
 
-/// The engine loops, on and off load. Each is made at the engine speed that its layer's default window plays at
-/// pitch 1.
+/// The engine speeds that the layers sound like at pitch 1.
+inline constexpr float kIdleLayerRpm = 900;
+inline constexpr float kLowLayerRpm = 2100;
+inline constexpr float kMedLayerRpm = 3600;
+inline constexpr float kHighLayerRpm = 5400;
+
+/// The layers' loops, on and off load.
 AudioClipPtr EngineIdleOn();
 AudioClipPtr EngineIdleOff();
 AudioClipPtr EngineLowOn();

@@ -47,6 +47,8 @@ private:
 
     /// Null without a controller.
     Machine* Running() const;
+    void Set(std::string_view name, AnimatorController::Kind kind, double value);
+    double Get(std::string_view name, AnimatorController::Kind kind) const;
 
     mutable std::unique_ptr<Machine> machine;
 };

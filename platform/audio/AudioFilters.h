@@ -4,14 +4,11 @@
 
 namespace ll {
 
-/// Shapes the sound of the sources on its object. Meant to be set once: each change filters the clip anew.
+/// Shapes the sound of the sources on its object. It is read when a clip begins to be heard.
 class AudioFilter : public Component {
 public:
-    float cutoffFrequency = 5000;  ///< Hz
+    float cutoffFrequency = 5000;  ///< Hz, at pitch 1
     float resonance = 1;           ///< 1 (no peak at the cutoff) .. 10
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class AudioLowPassFilter : public AudioFilter {};

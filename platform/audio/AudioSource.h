@@ -43,6 +43,27 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class AudioSystem;
+
+    /// One clip being played.
+    struct Voice {
+        AudioClipPtr clip;
+        bool oneShot = false;
+        float volumeScale = 1;
+        double time = 0;   ///< s into the clip
+        int channel = -1;  ///< of the output, while it is heard
+    };
+
+    void Start(Voice voice);
+    /// Whether `clip` has been changed under the voice.
+    bool IsSuperseded(const Voice& voice) const { return !voice.oneShot && voice.clip != clip; }
+
+    std::vector<Voice> voices;
+    bool listed = false;
+    float lastDistance = -1;  ///< m from the listener; negative when unknown
+    float recession = 0;      ///< m/s away from the listener, smoothed
 };
 
 }  // namespace ll
