@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 
 namespace ll {
@@ -13,5 +14,8 @@ Texture TakeScreenshot(int width = 0, int height = 0);
 
 /// The same into a PNG file; throws too when that cannot be written.
 void SaveScreenshot(const std::string& path, int width = 0, int height = 0);
+
+/// The renderer behind the screenshots, for its statistics.
+Renderer& OffScreenRenderer();
 
 }  // namespace ll

@@ -7,7 +7,7 @@ namespace ll {
 
 struct QualityLevel {
     std::string_view name;
-    int shadowMapSize = 0;     ///< texels across; 0 for no shadows
+    int shadowMapSize = 0;     ///< texels across
     float shadowDistance = 0;  ///< m
     bool softShadows = false;
     int samples = 1;  ///< a pixel, for edge smoothing

@@ -1,0 +1,142 @@
+#include "platform/render/Renderer.h"
+
+#include <optional>
+#include <string_view>
+
+#include "platform/render/Camera.h"
+#include "platform/render/detail/OutlinePass.h"
+#include "platform/render/detail/RenderTarget.h"
+#include "platform/render/detail/ShadowMap.h"
+#include "platform/render/detail/SkyPass.h"
+#include "platform/render/detail/SpritePass.h"
+#include "platform/render/detail/SurfacePass.h"
+
+namespace ll {
+
+using namespace render;
+
+namespace {
+
+glm::ivec2 ScreenPixels() {
+    return glm::max(glm::ivec2(World::Current().ScreenSize()), 1);
+}
+
+const RenderTarget& Fitted(std::optional<RenderTarget>& target, int samples, RenderTarget::Depth depth) {
+    if (!target || !target->Matches(ScreenPixels(), samples)) target.emplace(ScreenPixels(), samples, depth);
+    return *target;
+}
+
+std::size_t TrianglesIn(std::span<const DrawItem> items) {
+    std::size_t indices = 0;
+    for (const DrawItem& item : items) indices += item.indexCount;
+    return indices / 3;
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    void DrawFrame(GLuint destination) {
+        if (const Camera* camera = Camera::Main()) {
+            DrawWorld(*camera, destination);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, destination);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+        glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
+        flat.PaintScreen(World::Current().ScreenSize());
+        cache.FreeUnused();
+    }
+
+    GpuCache cache;
+    DrawQueue queue;
+    std::optional<RenderTarget> picture;
+
+private:
+    void DrawWorld(const Camera& camera, GLuint destination) {
+        FollowQuality();
+        const View view(camera);
+        const Atmosphere& atmosphere = Environment::Current();
+        ChooseLamps(view, quality->maxLights, lamps);
+        FrameUniforms frame(atmosphere, lamps);
+        frame.shoulder = camera.postProcessing ? 1 : 0;
+        shadows->Aim(view, frame);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+
+        queue.Fill(view, shadows->Reach(), lamps, cache);
+        shadows->Draw(queue.shadowCasters);
+
+        const int samples = camera.postProcessing ? quality->samples : 1;
+        Fitted(scene, samples, RenderTarget::Depth::With).Bind();
+        DrawScene(view, atmosphere);
+        if (samples == 1) return scene->CopyTo(destination);
+        // Samples can be resolved only into their own format, which the window's need not be.
+        scene->CopyTo(Fitted(resolved, 1, RenderTarget::Depth::Without).Framebuffer());
+        resolved->CopyTo(destination);
+    }
+
+    void DrawScene(const View& view, const Atmosphere& atmosphere) {
+        DrawState{}.Apply();
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        surfaces->Draw(view, queue.opaque);
+        sky.Draw(view, atmosphere);
+        surfaces->DrawDecals(view, queue.opaque);
+        flat.PaintWorld(view);
+        surfaces->Draw(view, queue.transparent);
+        sprites.DrawParticles(view, atmosphere);
+        sprites.DrawFlares(view);
+        outlines.Draw(view);
+        sprites.DrawDebugLines(view);
+    }
+
+    void FollowQuality() {
+        if (quality == &Quality::Current()) return;
+        quality = &Quality::Current();
+        shadows.emplace(*quality);
+        surfaces.emplace(*quality, cache);
+    }
+
+    const QualityLevel* quality = nullptr;
+    GlBuffer frameBuffer;
+    std::vector<Lamp> lamps;
+    std::optional<RenderTarget> scene;
+    std::optional<RenderTarget> resolved;
+    std::optional<ShadowMap> shadows;
+    std::optional<SurfacePass> surfaces;
+    SkyPass sky{cache};
+    FlatPass flat{cache};
+    SpritePass sprites{flat};
+    OutlinePass outlines{cache};
+};
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawToWindow() {
+    passes->DrawFrame(0);
+}
+
+Texture Renderer::DrawToPicture() {
+    const RenderTarget& picture = Fitted(passes->picture, 1, RenderTarget::Depth::Without);
+    passes->DrawFrame(picture.Framebuffer());
+    return picture.Read();
+}
+
+Renderer::Statistics Renderer::GetStatistics() const {
+    const DrawQueue& queue = passes->queue;
+    return {.triangles = TrianglesIn(queue.opaque) + TrianglesIn(queue.transparent),
+            .shadowTriangles = TrianglesIn(queue.shadowCasters),
+            .meshDraws = queue.opaque.size() + queue.transparent.size() + queue.shadowCasters.size(),
+            .meshesHeld = passes->cache.MeshCount()};
+}
+
+bool Renderer::IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [name](const char* driver) { return name.find(driver) != name.npos; });
+}
+
+}  // namespace ll

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Texture.h"
+
+namespace ll {
+
+/// Draws the current world through its main camera, at the world's screen size. It needs an OpenGL ES 3.0 context that
+/// is current for all its life, and may serve one world after another.
+class Renderer {
+public:
+    struct Statistics {
+        std::size_t triangles = 0;  ///< of the scene's meshes, after culling
+        std::size_t shadowTriangles = 0;
+        std::size_t meshDraws = 0;
+        std::size_t meshesHeld = 0;  ///< on the graphics card
+    };
+
+    Renderer();
+    ~Renderer();
+
+    void DrawToWindow();
+    Texture DrawToPicture();
+
+    /// Of the last frame drawn.
+    Statistics GetStatistics() const;
+    /// Whether the processor does the graphics card's work.
+    static bool IsSoftware();
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> passes;
+};
+
+}  // namespace ll

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/detail/GpuCache.h"
+#include "platform/render/detail/Lamps.h"
+
+namespace ll {
+class MeshRenderer;
+}
+
+namespace ll::render {
+
+/// A run of one mesh's triangles with one material.
+struct DrawItem {
+    const GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 pose{1};
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    float distance = 0;
+    bool nearLamp = false;
+    bool held = false;
+
+    bool IsMirrored() const { return glm::determinant(glm::mat3(pose)) < 0; }
+    void Draw() const { mesh->Draw(firstIndex, indexCount); }
+};
+
+/// What a frame draws of the scene's meshes.
+class DrawQueue {
+public:
+    void Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache);
+
+    std::vector<DrawItem> opaque;       ///< nearest first, so that hidden pixels are never shaded
+    std::vector<DrawItem> transparent;  ///< marks on surfaces, then farthest first
+    std::vector<DrawItem> shadowCasters;
+
+private:
+    void Sort();
+};
+
+}  // namespace ll::render

@@ -1,0 +1,71 @@
+#include "platform/render/detail/OutlinePass.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+
+namespace ll::render {
+namespace {
+
+constexpr int kStamps = 8;
+constexpr float kReferenceHeight = 720;
+
+constexpr const char* kVertex = R"(
+uniform mat4 uToClip;
+
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+    // Over the world, but behind what is held.
+    gl_Position.z = min(gl_Position.z, -0.95 * gl_Position.w);
+}
+)";
+
+constexpr const char* kFragment = R"(
+uniform vec4 uColor;
+
+void main() {
+    oColor = vec4(uColor.rgb, 1.0) * uColor.a;
+}
+)";
+
+}  // namespace
+
+OutlinePass::OutlinePass(GpuCache& gpuCache)
+    : cache(gpuCache),
+      program("", kVertex, kFragment),
+      uToClip(program.Uniform("uToClip")),
+      uColor(program.Uniform("uColor")) {}
+
+void OutlinePass::Draw(const View& view) const {
+    for (const Outline* outline : Outline::All()) {
+        if (outline->width <= 0) continue;
+        const auto renderers = outline->Owner().GetAllInChildren<MeshRenderer>();
+        const auto stamp = [&](const Vec2& pixels) {
+            const Mat4 shifted = glm::translate(Mat4(1), Vec3(2.0f * pixels / view.screenSize, 0)) * view.toClip;
+            for (const MeshRenderer* renderer : renderers) {
+                if (!renderer->IsEnabled() || !renderer->GetMesh() || !view.Shows(renderer->Owner())) continue;
+                SetUniform(uToClip, shifted * view.PoseOf(renderer->Owner()));
+                cache.Of(renderer->GetMesh()).DrawAll();
+            }
+        };
+
+        program.Use();
+        DrawState{.blends = true, .writesDepth = false, .faces = Faces::Both}.Apply();
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 1, 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        SetUniform(uColor, Vec4{});
+        stamp({});
+
+        SetUniform(uColor, ToVec4(outline->color));
+        const float reach = outline->width * view.screenSize.y / kReferenceHeight;
+        for (int i = 0; i < kStamps; ++i) {
+            const float angle = kTwoPi * i / kStamps;
+            stamp(Vec2(std::cos(angle), std::sin(angle)) * reach);
+        }
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+}  // namespace ll::render

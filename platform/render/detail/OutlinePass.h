@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/detail/GpuCache.h"
+
+namespace ll::render {
+
+/// Draws outlines by stamping a shape all around itself, outside its own stencil. Pushing vertices out along their
+/// normals would tear a flat-shaded mesh apart.
+class OutlinePass {
+public:
+    explicit OutlinePass(GpuCache& gpuCache);
+
+    void Draw(const View& view) const;
+
+private:
+    GpuCache& cache;
+    Program program;
+    GLint uToClip;
+    GLint uColor;
+};
+
+}  // namespace ll::render

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/Quality.h"
+#include "platform/render/detail/DrawQueue.h"
+#include "platform/render/detail/FrameUniforms.h"
+
+namespace ll::render {
+
+/// The depth of the land ahead of the eye as the sun sees it. A low sun sees the ground foreshortened, so the map is
+/// half as high as wide.
+class ShadowMap {
+public:
+    explicit ShadowMap(const QualityLevel& quality);
+
+    /// Moves the map in whole texels only, or the shadows' edges would crawl.
+    void Aim(const View& view, FrameUniforms& frame);
+    Frustum Reach() const { return Frustum(toClip); }
+    /// Leaves the map bound for the surfaces to read.
+    void Draw(std::span<const DrawItem> casters) const;
+
+private:
+    Program program;
+    GLint uToClip;
+    GlTexture depth;
+    GlFramebuffer framebuffer;
+    glm::ivec2 size;
+    float radius;
+    Mat4 toClip{1};
+};
+
+}  // namespace ll::render

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/render/Quality.h"
+#include "platform/render/detail/DrawQueue.h"
+#include "platform/render/detail/SurfaceShader.h"
+
+namespace ll::render {
+
+/// Shades meshes, each with the cheapest shader that does its material justice.
+class SurfacePass {
+public:
+    SurfacePass(const QualityLevel& quality, GpuCache& gpuCache);
+
+    void Draw(const View& view, std::span<const DrawItem> items);
+    /// Draws the receivers within each projector's box once more, with its material.
+    void DrawDecals(const View& view, std::span<const DrawItem> receivers);
+
+private:
+    /// Skips what the item before has set already.
+    void Prepare(SurfaceKind kind, const Material& material, const DrawState& state);
+    void Submit(const View& view, const DrawItem& item) const;
+
+    GpuCache& cache;
+    std::array<std::unique_ptr<SurfaceShader>, static_cast<int>(SurfaceKind::Count)> shaders;
+    const SurfaceShader* shaderInUse = nullptr;
+    const Material* materialInUse = nullptr;
+    DrawState stateInUse;
+};
+
+}  // namespace ll::render
