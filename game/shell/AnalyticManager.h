@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/services/Analytics.h"
 
 namespace ll {
 
@@ -13,7 +14,12 @@ class AnalyticManager : public Component {
 public:
     static inline Ref<AnalyticManager> Instance;
 
-    void ReportEvent(std::string_view eventName);
+    void ReportEvent(std::string_view eventName, const Analytics::Parameters& parameters = {});
+    void ReportEvent(std::string_view eventName, std::string paramName, Analytics::Value paramValue);
+    void ReportStoryFunnel(int index, bool isComplete);
+    /// `adType` is "Banner", "Interstitial", "Rewarded" or anything else.
+    void ReportAdImpressionEvent(double adRevenue, std::string currency, std::string_view adType, std::string adNetwork,
+                                 std::string adUnitId, std::string adPlacementId, std::string precision);
 
     void OnCreate() override;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ll {
+
+inline constexpr int kGameSceneIndex = 1;
+
+}  // namespace ll
