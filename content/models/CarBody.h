@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/kit/Model.h"
+#include "platform/render/MeshRenderer.h"
+
+/// What a car looks like and where its parts go. Every place is in the car's own space: the origin lies on the ground
+/// half way between the axles, with the car at rest. The driver sits on the left.
+namespace ll::models {
+
+/// The material slots of a shell and of its panels.
+enum BodySlot { kPaintSlot, kTrimSlot, kGlassSlot };
+
+struct BodyBox {
+    Vec3 center;
+    Vec3 size;
+    Quat rotation = {};
+};
+
+enum class PanelKind { Bonnet, Boot, Door, FrontBumper, RearBumper };
+
+/// A piece that can swing or come off. Its mesh and box are measured from the hinge.
+struct BodyPanel {
+    std::string name;
+    PanelKind kind = PanelKind::Door;
+    Vec3 hinge;
+    Vec3 hingeAxis;
+    SharedMesh mesh;
+    BodyBox box;
+};
+
+enum class LampKind { Head, Tail, Reverse, Indicator };
+
+/// Its side and the way it shines follow from the signs of its x and z. The lens is measured from its position.
+struct BodyLamp {
+    LampKind kind = LampKind::Head;
+    Vec3 position;
+    SharedMesh lens;
+};
+
+struct BodyWheels {
+    float radius = 0;
+    float width = 0;
+    float track = 0;
+    float wheelbase = 0;
+    /// Centred on the hub, with the axle along X.
+    SharedMesh left, right;
+    SharedMesh leftCaliper, rightCaliper;
+};
+
+struct CarBody {
+    std::string name;
+    /// Tints the paint slot, whose vertices are near white on a car that can be resprayed.
+    Color paint = kWhite;
+    SharedMesh shell;
+    /// Seats, dashboard and furniture: one matt slot.
+    SharedMesh interior;
+    std::vector<BodyBox> colliders;
+    std::vector<BodyPanel> panels;
+    std::vector<BodyLamp> lamps;
+    BodyWheels wheels;
+
+    /// Turns about its own Z, which points down the column.
+    SharedMesh steeringWheel;
+    Vec3 steeringWheelPosition;
+    Quat steeringWheelRotation;
+
+    Vec3 driverSeat;  ///< the top of the cushion
+    Vec3 driverEye;
+    Vec3 instruments;  ///< the middle of the panel behind the wheel, 0.36 m by 0.13 m, which faces -Z
+    Vec3 exhaust;
+    Vec3 hitch;
+    Vec3 roofTop;
+    Vec3 bootTop;
+    Bounds bounds;
+};
+
+const CarBody& SaloonBody();
+const CarBody& CoupeBody();
+const CarBody& EstateBody();
+/// Hollow: its colliders are its floor, walls and furniture. The side door is not among its panels.
+const CarBody& CamperBody();
+
+/// What the walker meets in and on the camper.
+struct CamperFittings {
+    /// On the right. A local yaw of -90 degrees swings it open, outwards.
+    BodyPanel sideDoor;
+    Vec3 doorstep;    ///< on the ground, in front of the door
+    Vec3 standPoint;  ///< on the floor behind the seats, with standing room
+    BodyBox seat;     ///< around the driver's seat and the wheel; clear of the body's colliders, as are those below
+    BodyBox radio;
+    BodyBox filler;      ///< outside, on the left
+    BodyBox batteryBay;  ///< outside, on the right behind the front wheel
+    Vec3 battery;        ///< the middle of the tray in that bay
+    BodyBox suppliesBay;
+    Vec3 supplies;  ///< on the table top
+    Vec3 ceilingLamp;
+};
+
+const CamperFittings& GetCamperFittings();
+
+/// Draws a shell or a panel of this body with its three materials.
+MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh);
+/// The whole car with its wheels on, as a thing to look at.
+void AddParkedCar(Object& object, const CarBody& body);
+
+enum class WheelStyle { Steel, FiveSpoke, Mesh, Turbine };
+
+/// A right-hand wheel, centred on its hub.
+kit::Model CarWheel(WheelStyle style, float radius, float width, const Color& rim);
+
+}  // namespace ll::models
