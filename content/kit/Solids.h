@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/kit/Model.h"
+#include "platform/physics/CollisionMesh.h"
+
+namespace ll {
+class BoxCollider;
+class Object;
+}  // namespace ll
+
+namespace ll::kit {
+
+TriangleList ToTriangles(const Model& model);
+/// For a MeshCollider. Make it once and keep it.
+std::shared_ptr<const CollisionMesh> ToCollisionMesh(const Model& model);
+/// An upright prism as high as the model, round the part of it that a walker or a car can meet: a tree's trunk, a
+/// barn's walls.
+Model Footprint(const Model& model);
+
+BoxCollider& AddBoxCollider(Object& object, const Bounds& bounds);
+
+}  // namespace ll::kit
