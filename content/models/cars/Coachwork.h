@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "content/kit/Shapes.h"
+#include "content/models/CarBody.h"
+
+/// What all car bodies are built with.
+namespace ll::models {
+
+/// A shell or a panel under construction, one model a material slot.
+struct Bodywork {
+    kit::Model paint, trim, glass;
+
+    /// Adds painted skin, and the same again a little way in as its lining.
+    void AddLinedSkin(const kit::Model& skin, const Color& lining);
+    SharedMesh ToMesh(const Vec3& origin = {}) const;
+    BodyPanel ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const;
+};
+
+/// One quad of a hull.
+struct Patch {
+    kit::Model skin;
+    float z = 0;   ///< of its middle
+    int band = 0;  ///< counted up the section
+    bool right = false;
+};
+
+/// The right half of a hull's cross-section at some z, from the sill up to the middle of the top.
+using SectionAt = std::function<kit::Profile(float z)>;
+
+/// Places along the car at which to cut a hull: the given ones, and enough between them for the panels to dent.
+std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& axles, float wheelRadius);
+std::vector<Patch> Hull(const std::vector<float>& stations, const SectionAt& sectionAt);
+/// Closes a hull's end; `colorOf` takes the band.
+kit::Model EndCap(const kit::Profile& section, float z, const std::function<Color(int)>& colorOf);
+/// Lifts the section's lower points clear of the wheels.
+kit::Profile CutArches(kit::Profile section, float z, const std::vector<float>& axles, float wheelRadius);
+/// The lips round both arches of an axle and the dark wells behind them.
+kit::Model WheelArches(float axle, float halfWidth, float wheelRadius, const Color& lip);
+
+/// The bands of CabinSection.
+enum CabinBand { kSill, kLowerSide, kUpperSide, kShoulder, kSideWindow, kRail, kTop };
+
+/// A car's usual section. Where `top` comes down to the belt line it is that of a bonnet or a boot.
+kit::Profile CabinSection(float halfWidth, float sill, float belt, float top, float roof);
+
+/// Each faces +Z.
+kit::Model Bumper(float halfWidth, float height, const Color& color);
+kit::Model Grille(const Vec2& size, int bars);
+kit::Model NumberPlate(std::string_view text);
+/// The origin is the top of the cushion.
+kit::Model Seat(float width, const Color& cloth, bool headrest);
+/// For the right side; the origin is where it meets the door.
+kit::Model WingMirror(const Vec2& size, const Color& color);
+/// The origin is the middle of the instrument panel.
+kit::Model Binnacle();
+kit::Model SteeringWheel(float radius, const Color& rim);
+
+/// Adds a lamp on each side, and their bezels to the trim. `size` is the lens's; equal sides make it round.
+void AddLampPair(CarBody& body, kit::Model& trim, LampKind kind, const Vec3& position, const Vec2& size);
+BodyWheels MakeWheels(WheelStyle style, const Color& rim, float radius, float width, float track, float wheelbase);
+BodyBox BoxBetween(const Vec3& corner, const Vec3& opposite);
+
+}  // namespace ll::models
