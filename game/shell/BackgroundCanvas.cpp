@@ -1,0 +1,62 @@
+#include "game/shell/BackgroundCanvas.h"
+
+#include "game/road/WayDistanceManager.h"
+#include "game/shell/FirstInstance.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "vehicle/addons/VEXO_FuelTank.h"
+#include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/core/VEXO_OtherAddons.h"
+#include "vehicle/core/VEXO_SceneManager.h"
+
+namespace ll {
+namespace {
+
+int Metres() {
+    return WayDistanceManager::Instance ? WayDistanceManager::Instance->WayDistance() : 0;
+}
+
+VEXO_FuelTank* TankOf(VEXO_CarController* car) {
+    VEXO_OtherAddons* addons = car ? car->OtherAddonsManager() : nullptr;
+    return addons ? addons->FuelTank() : nullptr;
+}
+
+}  // namespace
+
+std::string BackgroundCanvas::WayDistance() const {
+    return fmt::format("{} m", Metres());
+}
+
+void BackgroundCanvas::OnCreate() {
+    if (ClaimInstance(*this)) Run(WaitInitialize());
+}
+
+void BackgroundCanvas::OnFrame() {
+    ShowDistance();
+    VEXO_FuelTank* tank = TankOf(car);
+    if (!tank) return;
+    fuelSlider->SetValue(tank->fuelTankFillAmount);
+    // A debug key, in every build.
+    if (Input::WasPressed(Key::V)) tank->fuelTankCapacity -= 1;
+}
+
+Routine BackgroundCanvas::WaitInitialize() {
+    co_await Until([] { return VEXO_SceneManager::Instance().activePlayerVehicle != nullptr; });
+    car = VEXO_SceneManager::Instance().activePlayerVehicle;
+    SetFuelValue();
+}
+
+void BackgroundCanvas::SetFuelValue() {
+    fuelSlider->SetRange(0, 1);
+    if (const VEXO_FuelTank* tank = TankOf(car)) fuelSlider->SetValue(tank->fuelTankFillAmount);
+    isInitialize = true;
+}
+
+void BackgroundCanvas::ShowDistance() {
+    if (shownDistance == Metres()) return;
+    shownDistance = Metres();
+    carDistanceText->SetText("Distance: " + WayDistance());
+}
+
+}  // namespace ll
