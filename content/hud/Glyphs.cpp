@@ -24,7 +24,8 @@ Icon Spokes(Icon icon, int count, float inner, float outer, float width) {
 Icon Star() {
     constexpr int kCorners = 10;
     std::vector<Vec2> points;
-    for (int i = 0; i < kCorners; ++i) points.push_back(Around({12, 11.3f}, i % 2 ? 4.2f : 9.5f, 360.0f * i / kCorners));
+    for (int i = 0; i < kCorners; ++i)
+        points.push_back(Around({12, 11.3f}, i % 2 ? 4.2f : 9.5f, 360.0f * i / kCorners));
     return Icon().Polygon(points, 0.6f);
 }
 
@@ -128,8 +129,10 @@ Icon General(Glyph glyph) {
 Icon OnFoot(Glyph glyph) {
     switch (glyph) {
         case Glyph::Heart:
-            return Icon().Disc({7.6f, 15}, 5.2f).Disc({16.4f, 15}, 5.2f).Polygon(
-                {{4.4f, 11.9f}, {12, 4}, {19.6f, 11.9f}, {12, 15}}, 0.7f);
+            return Icon()
+                .Disc({7.6f, 15}, 5.2f)
+                .Disc({16.4f, 15}, 5.2f)
+                .Polygon({{4.4f, 11.9f}, {12, 4}, {19.6f, 11.9f}, {12, 15}}, 0.7f);
         case Glyph::Coin:
             return Icon().Disc(kMiddle, 9.5f).Circle(kMiddle, 6.6f, 1.2f).CutOut().Line({{12, 15}, {12, 9}}).CutOut();
         case Glyph::Fuel:
@@ -193,7 +196,9 @@ Icon OnFoot(Glyph glyph) {
                 .Polygon({{5.5f, 14}, {9.7f, 14}, {7.6f, 5.5f}, {3.3f, 5.5f}}, 0.8f)
                 .Line({{9, 10}, {12.6f, 10}, {13.8f, 13.5f}}, 1.4f);
         case Glyph::Bag:
-            return Icon().Loop({{5.5f, 15.5f}, {18.5f, 15.5f}, {20, 3.5f}, {4, 3.5f}}).Arc({12, 16.5f}, 4, -120, 120, 1.8f);
+            return Icon()
+                .Loop({{5.5f, 15.5f}, {18.5f, 15.5f}, {20, 3.5f}, {4, 3.5f}})
+                .Arc({12, 16.5f}, 4, -120, 120, 1.8f);
         case Glyph::Radio:
             return Icon()
                 .Loop({{3, 15.5f}, {21, 15.5f}, {21, 4}, {3, 4}}, 1.8f)
@@ -245,8 +250,8 @@ Icon Driving(Glyph glyph) {
                 .Arc({12.4f, 13.5f}, 2.2f, 0, 180, kThin)
                 .Line({{12.4f, 11.3f}, {10.2f, 11.3f}}, kThin);
         case Glyph::Boost:
-            return Icon().Polygon({{14, 21.5f}, {5.5f, 10.5f}, {11.3f, 10.5f}, {10, 2.5f}, {18.5f, 13.5f}, {12.7f, 13.5f}},
-                                  0.4f);
+            return Icon().Polygon(
+                {{14, 21.5f}, {5.5f, 10.5f}, {11.3f, 10.5f}, {10, 2.5f}, {18.5f, 13.5f}, {12.7f, 13.5f}}, 0.4f);
         case Glyph::SteeringWheel:
             return Icon()
                 .Circle(kMiddle, 10.3f, 2.4f)
@@ -328,6 +333,21 @@ std::shared_ptr<const Icon> IconOf(Glyph glyph) {
     auto& icon = icons[static_cast<std::size_t>(glyph)];
     if (!icon && glyph != Glyph::None) icon = std::make_shared<const Icon>(Draw(glyph));
     return icon;
+}
+
+SharedTexture PictureOf(Glyph glyph, Color color) {
+    constexpr int kGlyphPixels = 128;
+    constexpr int kRoom = 48;
+    const std::vector<std::uint8_t> coverage = IconOf(glyph)->Raster(kGlyphPixels);
+    Texture picture(kGlyphPixels + 2 * kRoom, kGlyphPixels + 2 * kRoom);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool inside = std::min(x, y) >= kRoom && std::max(x, y) < kRoom + kGlyphPixels;
+            const int covered = inside ? coverage[(kRoom + kGlyphPixels - 1 - y) * kGlyphPixels + x - kRoom] : 0;
+            picture.SetPixel(x, y, color.WithAlpha(color.a * covered / 255));
+        }
+    }
+    return Share(std::move(picture));
 }
 
 }  // namespace ll

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/render/Texture.h"
+
 namespace ll {
 
 class Icon;
@@ -27,5 +29,8 @@ enum class Glyph {
 
 /// Null for Glyph::None.
 std::shared_ptr<const Icon> IconOf(Glyph glyph);
+
+/// For the places that take a picture: the glyph with some room around it.
+SharedTexture PictureOf(Glyph glyph, Color color);
 
 }  // namespace ll

@@ -26,6 +26,7 @@ inline constexpr float kGap = 10;
 inline constexpr float kCorner = 12;
 /// The least height of anything a finger has to hit: over 9 % of the screen.
 inline constexpr float kTouchTarget = 66;
+inline constexpr float kStatusHeight = 46;  ///< of the gauges along the top
 inline constexpr float kFadeSeconds = 0.14f;
 
 struct TextStyle {

@@ -137,6 +137,14 @@ Object& AddKeyHint(Object& parent, const std::vector<std::string>& keys, std::st
     return row;
 }
 
+Object& AddKeyHints(Object& parent, const std::vector<KeyHint>& hints) {
+    const Place corner{anchor::kBottomLeft, Vec2(theme::kMargin), {1, 0}};
+    Object& list = AddStack(parent, "Hints", corner, Stack::Direction::Down, 5);
+    list.Add<CanvasGroup>().alpha = 0.8f;
+    for (const KeyHint& hint : hints) AddKeyHint(list, hint.keys, hint.action);
+    return list;
+}
+
 Button& AddButton(Object& parent, std::string label, const Place& place, const ButtonOptions& options) {
     const Color ink = options.primary ? theme::kOnAccent : theme::kText;
     Object& widget = AddGroup(parent, label, place);
@@ -208,7 +216,7 @@ Dropdown& AddDropdown(Object& parent, std::string name, const Place& place, std:
     return dropdown;
 }
 
-Window AddWindow(Object& parent, std::string title, Glyph glyph, float width) {
+Window AddWindow(Object& parent, std::string title, Glyph glyph, float width, Key closeKey) {
     constexpr float kTitleGlyph = 30;
     constexpr float kSpacing = 16;
     Object& root = AddLayer(parent, title);
@@ -217,15 +225,15 @@ Window AddWindow(Object& parent, std::string title, Glyph glyph, float width) {
     FadeIn(root);
     AddFill(root, theme::kBackdrop, 0).blocksPointers = true;
 
-    Object& sheet =
-        AddStack(root, "Sheet", Sized(width + 2 * theme::kPadding, 0), Stack::Direction::Down, kSpacing, theme::kPadding);
+    Object& sheet = AddStack(root, "Sheet", Sized(width + 2 * theme::kPadding, 0), Stack::Direction::Down, kSpacing,
+                             theme::kPadding);
     AddSurface(sheet, theme::kWindow, 1.5f * theme::kCorner);
 
     Object& header = AddGroup(sheet, "Header", Sized(width, RowHeight()));
     AddGlyph(header, glyph, {anchor::kLeft, {}, {kTitleGlyph, kTitleGlyph}}, theme::kAccent);
     AddLabel(header, title, {anchor::kLeft, {kTitleGlyph + 12, 0}}, theme::kHeading);
     const Place closePlace{anchor::kRight, {}, {IsTouchDevice() ? RowHeight() : 0, RowHeight()}};
-    Button& close = AddButton(header, "", closePlace, {Glyph::Close, Key::Escape});
+    Button& close = AddButton(header, "", closePlace, {Glyph::Close, closeKey});
     close.Owner().SetName("Close");
 
     AddBox(sheet, "Rule", Sized(width, kHairlineWidth), theme::kHairline);

@@ -73,6 +73,13 @@ Object& AddKeyCap(Object& parent, std::string_view label, Vec2 anchor = anchor::
 Object& AddKeyHint(Object& parent, const std::vector<std::string>& keys, std::string_view action,
                    Vec2 anchor = anchor::kLeft, Vec2 offset = {});
 
+struct KeyHint {
+    std::vector<std::string> keys;
+    std::string action;
+};
+/// A list of hints in the bottom left corner.
+Object& AddKeyHints(Object& parent, const std::vector<KeyHint>& hints);
+
 // Controls
 
 struct ButtonOptions {
@@ -101,8 +108,8 @@ struct Window {
     float width;  ///< of the body
 };
 
-/// A titled window in the middle of the screen. It dims and covers all behind it, frees the cursor, and Escape presses
-/// its close button, which the caller binds.
-Window AddWindow(Object& parent, std::string title, Glyph glyph, float width);
+/// A titled window in the middle of the screen. It dims and covers all behind it, frees the cursor, and `closeKey`
+/// presses its close button, which the caller binds.
+Window AddWindow(Object& parent, std::string title, Glyph glyph, float width, Key closeKey = Key::Escape);
 
 }  // namespace ll::hud

@@ -11,7 +11,8 @@ float LengthBefore(const Stack& stack, const Object* end) {
     for (const Object* child : stack.Owner().Children()) {
         if (child == end) break;
         const UiRect* rect = child->IsActiveSelf() ? child->Get<UiRect>() : nullptr;
-        if (rect) length += rect->Extent(stack.Axis()) + stack.spacing;
+        const float extent = rect ? rect->Extent(stack.Axis()) : 0;
+        if (extent > 0) length += extent + stack.spacing;
     }
     return length;
 }
@@ -19,7 +20,8 @@ float LengthBefore(const Stack& stack, const Object* end) {
 }  // namespace
 
 float Stack::ContentLength() const {
-    return std::max(0.0f, LengthBefore(*this, nullptr) - spacing) + 2 * padding;
+    const float children = LengthBefore(*this, nullptr);
+    return children > 0 ? children - spacing + 2 * padding : 0;
 }
 
 float Stack::PlaceOf(const UiRect& child) const {

@@ -16,7 +16,7 @@ public:
     Direction direction;
     float spacing;  ///< between two children, units
     float padding;  ///< before the first and after the last, units
-    /// The stack's own rectangle is as long as the line.
+    /// The stack's own rectangle is as long as the line, and has no length at all while the line is empty.
     bool fitsContent = true;
 
     /// 0 for a row, 1 for a column.

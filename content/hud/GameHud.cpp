@@ -1,0 +1,122 @@
+#include "content/hud/GameHud.h"
+
+#include "content/hud/WalkerHud.h"
+#include "content/hud/Widgets.h"
+#include "game/road/car/ControllerChanger.h"
+#include "game/road/car/ResetCarOnRoad.h"
+#include "game/shell/BackgroundCanvas.h"
+#include "game/shell/CarCanvas.h"
+#include "game/story/MissionPanel.h"
+#include "platform/core/Scenes.h"
+#include "platform/input/Cursor.h"
+
+namespace ll::hud {
+namespace {
+
+using theme::kGap;
+using theme::kMargin;
+
+void AddTripPanel(Object& root, BackgroundCanvas& canvas) {
+    Object& panel = AddGroup(root, "Trip", {anchor::kTop, {0, -kMargin}, {396, theme::kStatusHeight}});
+    AddSurface(panel);
+    AddGlyph(panel, Glyph::Fuel, {anchor::kLeft, {14, 0}, {24, 24}}, theme::kAccent);
+    canvas.fuelSlider = AddBar(panel, "Fuel", {anchor::kLeft, {46, 0}, {136, 10}});
+    AddBox(panel, "Rule", {anchor::kLeft, {198, 0}, {1, 24}}, theme::kHairline);
+    canvas.carDistanceText = AddLabel(panel, "", {anchor::kRight, {-14, 0}, {170, 0}}, theme::kStrong.Sized(17));
+    canvas.carDistanceText->alignment = anchor::kCenter;
+    canvas.carDistanceText->evenDigits = true;
+}
+
+/// Its backing shrinks to nothing with its texts.
+MissionInformPanel& AddAnnouncement(Object& root) {
+    constexpr float kWidth = 720;
+    Object& column =
+        AddStack(root, "Announcement", {anchor::kTop, {0, -150}, {kWidth, 0}}, Stack::Direction::Down, 0, 18);
+    Image& shade = column.Add<Image>();
+    shade.color = theme::kBackdrop;
+    shade.softness = 80;
+
+    auto& inform = column.Add<MissionInformPanel>();
+    inform.informText = AddParagraph(column, "", Sized(kWidth, 0), theme::kTitle);
+    inform.moneyText = AddParagraph(column, "", Sized(kWidth, 0), theme::kHeading.In(theme::kAccent));
+    inform.informText->shadow = inform.moneyText->shadow = theme::kTextShadow;
+    return inform;
+}
+
+/// Likewise.
+MissionPanel& AddMissionPanel(Object& root) {
+    constexpr float kWidth = 370;
+    constexpr float kInset = 18;
+    constexpr float kMarkerWidth = 4;
+    Object& column =
+        AddStack(root, "Mission", {anchor::kTopLeft, {kMargin, -kMargin}, {kWidth, 0}}, Stack::Direction::Down, 2, 10);
+    AddSurface(column, theme::kPanel, kMarkerWidth);
+    Image& marker = column.Add<Image>();
+    marker.color = theme::kAccent;
+    marker.cornerRadius = kMarkerWidth;
+    marker.fillAmount = kMarkerWidth / kWidth;
+
+    const Place line{anchor::kLeft, {kInset, 0}, {kWidth - kInset - kGap, 0}};
+    auto& panel = column.Add<MissionPanel>();
+    panel.missionHeaderText = AddParagraph(column, "", line, theme::kStrong.In(theme::kAccent));
+    panel.missionValuesText = AddParagraph(column, "", line, theme::kBody.Sized(17));
+    panel.informPanel = AddAnnouncement(root);
+    return panel;
+}
+
+void BuildBackgroundCanvas(Object& root) {
+    AddScreenCanvas(root, theme::kHudOrder);
+    auto& canvas = root.Add<BackgroundCanvas>();
+    AddTripPanel(root, canvas);
+    canvas.missionPanel = AddMissionPanel(root);
+}
+
+void AddResetButton(Object& root, const Place& place, ResetCarOnRoad& reset) {
+    Button& button = AddButton(root, "Back to road", place, {Glyph::Restart, Key::Backspace});
+    button.onClick.Add(&reset, &ResetCarOnRoad::ResetCarPosition);
+    reset.resetButton = button;
+    const Place underline{anchor::kBottom, {0, 3}, {place.size.x - 2 * theme::kCorner, 3}};
+    reset.resetImage = AddBox(button.Owner(), "Cooldown", underline, theme::kAccent, 2);
+}
+
+void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& reset) {
+    AddScreenCanvas(root, theme::kHudOrder);
+    root.Add<FreeCursor>();
+
+    const Vec2 size{IsTouchDevice() ? 200 : 290, RowHeight()};
+    const Place first{anchor::kTopRight, Vec2(-kMargin), size};
+    AddResetButton(root, {anchor::kTopRight, first.offset - Vec2{0, size.y + kGap}, size}, reset);
+
+    // The button covers this whenever it is offered.
+    Object& reminder = AddGroup(root, "ExitReminder", first);
+    AddSurface(reminder, theme::kTouchFace);
+    AddParagraph(reminder, "Stop, out of reverse, to get out", Sized(size.x - 2 * kGap, 0),
+                 theme::kNote.In(theme::kText));
+
+    Button& exit = AddButton(root, "Get out", first, {Glyph::Exit, Key::F, true});
+    exit.onClick.Add(&changer, [&changer] { changer.ChangeController(false); });
+    root.Add<CarCanvas>().exitCarButton = exit.Owner();
+
+    if (IsTouchDevice()) return;
+    AddKeyHints(root, {{{"W", "A", "S", "D"}, "Drive"},
+                       {{"Space"}, "Handbrake"},
+                       {{"L"}, "Lights"},
+                       {{"C"}, "Camera"},
+                       {{"I"}, "Engine"}});
+}
+
+}  // namespace
+
+void AddGameHud(SceneBuilder& scene, const GameHudLinks& links) {
+    Object& background = scene.Add("BackgroundCanvas");
+    BuildBackgroundCanvas(background);
+
+    // The reset's cooldown goes on while the player is on foot.
+    links.changer.carCanvas = scene.Add("CarCanvas");
+    BuildCarCanvas(*links.changer.carCanvas, links.changer, background.Add<ResetCarOnRoad>());
+
+    links.changer.playerCanvas = scene.Add("CharacterCanvas");
+    BuildCharacterCanvas(*links.changer.playerCanvas, links);
+}
+
+}  // namespace ll::hud

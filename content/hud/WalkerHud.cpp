@@ -1,0 +1,139 @@
+#include "content/hud/WalkerHud.h"
+
+#include "content/hud/Widgets.h"
+#include "game/player/ObjectInteractPanel.h"
+#include "game/player/PlayerInteract.h"
+#include "game/player/PlayerObjectHolder.h"
+#include "game/player/inventory/InventoryItem.h"
+#include "game/player/inventory/InventoryPanel.h"
+#include "game/shell/CharacterCanvas.h"
+#include "game/shell/MessagePanel.h"
+#include "platform/ui/Hotkey.h"
+
+namespace ll::hud {
+namespace {
+
+using theme::kGap;
+using theme::kMargin;
+
+constexpr int kSlotCount = 6;
+constexpr float kSlotSize = theme::kTouchTarget;
+constexpr float kSlotGap = 6;
+constexpr float kSlotRowWidth = kSlotCount * (kSlotSize + kSlotGap) - kSlotGap;
+
+void AddStatus(Object& root, CharacterCanvas& canvas) {
+    Object& panel = AddGroup(root, "Status", {anchor::kTopRight, Vec2(-kMargin), {340, theme::kStatusHeight}});
+    AddSurface(panel);
+    AddGlyph(panel, Glyph::Heart, {anchor::kLeft, {14, 0}, {24, 24}}, theme::kDanger);
+    canvas.playerHealthSlider = AddBar(panel, "Health", {anchor::kLeft, {46, 0}, {136, 10}}, theme::kDanger);
+    AddBox(panel, "Rule", {anchor::kLeft, {198, 0}, {1, 24}}, theme::kHairline);
+    AddGlyph(panel, Glyph::Coin, {anchor::kLeft, {212, 0}, {24, 24}}, theme::kAccent);
+    canvas.playerMoneyText = AddLabel(panel, "", {anchor::kRight, {-16, 0}, {82, 0}}, theme::kStrong);
+}
+
+void AddSlot(Object& row, int index) {
+    Object& slot = AddGroup(row, fmt::format("Slot{}", index + 1), Sized(kSlotSize, kSlotSize));
+    AddSurface(slot);
+    slot.Add<Button>();
+    slot.Add<Hotkey>(DigitKey(index + 1));
+
+    auto& item = slot.Add<InventoryItem>();
+    item.slotID = index;
+    item.noEmptyStuff = AddLayer(slot, "Filled");
+    item.noEmptyStuff->SetActive(false);
+    AddRing(*item.noEmptyStuff, "Glow", Sized(44, 44), theme::kText.WithAlpha(0.22f)).softness = 20;
+    item.itemImage = AddPicture(*item.noEmptyStuff, "Picture", Sized(kSlotSize - 10, kSlotSize - 10));
+    item.highLightImage = AddBox(slot, "Frame", Sized(kSlotSize, kSlotSize), theme::kAccent, theme::kCorner);
+    item.highLightImage->thickness = 2.5f;
+    item.highLightImage->Owner().SetActive(false);
+    if (IsTouchDevice()) return;
+    AddLabel(slot, std::to_string(index + 1), {anchor::kTopLeft, {8, -4}},
+             theme::kStrong.Sized(13).In(theme::kDimText));
+}
+
+void AddInventory(Object& root, CharacterCanvas& canvas) {
+    Object& row =
+        AddStack(root, "Inventory", {anchor::kBottom, {0, kMargin}, {0, kSlotSize}}, Stack::Direction::Right, kSlotGap);
+    row.Add<InventoryPanel>();
+    for (int i = 0; i < kSlotCount; ++i) AddSlot(row, i);
+
+    const Place beside{anchor::kBottom, {(kSlotRowWidth + kSlotSize) / 2 + 14, kMargin}, Vec2(kSlotSize)};
+    Button& weapons = AddRoundButton(root, "Weapons", beside, {Glyph::Weapons, Key::Tab});
+    weapons.onClick.Add(&canvas, [&canvas] { canvas.ActiveSelectWeaponPanel(true); });
+    canvas.selectWeaponButton = weapons.Owner();
+    canvas.selectWeaponButton->SetActive(false);
+}
+
+Button& AddPrompt(Object& parent, std::string label, const ButtonOptions& options) {
+    constexpr float kMouseHeight = 40;
+    Button& button =
+        AddButton(parent, std::move(label), Sized(0, IsTouchDevice() ? RowHeight() : kMouseHeight), options);
+    if (!options.primary) button.Owner().Require<Image>().color = theme::kPanel;
+    button.Owner().SetActive(false);
+    return button;
+}
+
+ObjectInteractPanel& AddInteraction(Object& root) {
+    Object& layer = AddLayer(root, "Interaction");
+    auto& panel = layer.Add<ObjectInteractPanel>();
+    panel.itemName = AddLabel(layer, "", {anchor::kCenter, {0, -44}}, theme::kStrong.Sized(22));
+    panel.itemName->shadow = theme::kTextShadow;
+    panel.itemName->Owner().SetActive(false);
+
+    // Within reach of the right thumb, or else under the crosshair.
+    const bool touch = IsTouchDevice();
+    const Place offers = touch ? Place{anchor::kBottomRight, {-40, 300}} : Place{anchor::kCenter, {0, -88}};
+    Object& row = AddStack(layer, "Offers", offers, Stack::Direction::Right);
+    row.Require<UiRect>().size.y = RowHeight();
+    panel.takeButton = AddPrompt(row, "Take", {Glyph::Hand, Key::E, touch});
+    panel.useButton = AddPrompt(row, "Use", {Glyph::Use, Key::F, touch});
+    // PlayerInteract reads the key itself.
+    panel.takeButton->Owner().Require<Hotkey>().SetEnabled(false);
+
+    const Place aboveSlots{anchor::kBottom, {0, kMargin + kSlotSize + kGap}, {0, RowHeight()}};
+    Object& held = AddStack(layer, "Held", aboveSlots, Stack::Direction::Right);
+    panel.releaseButton = AddPrompt(held, "Drop", {Glyph::Drop, Key::G});
+    panel.throwButton = AddPrompt(held, "Throw", {Glyph::Throw, Key::T});
+
+    panel.takeButton->onClick.Add(&panel, [] { PlayerInteract::Instance->Interact(); });
+    panel.releaseButton->onClick.Add(&panel, [] { PlayerObjectHolder::Instance->ReleaseObject(); });
+    panel.throwButton->onClick.Add(&panel, [] { PlayerObjectHolder::Instance->ThrowObject(); });
+    return panel;
+}
+
+Object& AddWarning(Object& column, std::string name, std::string_view text) {
+    Object& warning = AddStack(column, std::move(name), Sized(0, 48), Stack::Direction::Right, kGap, 18);
+    AddSurface(warning, theme::kWindow);
+    FadeIn(warning);
+    AddGlyph(warning, Glyph::Warning, Sized(24, 24), theme::kAccent);
+    AddLabel(warning, text, {});
+    warning.SetActive(false);
+    return warning;
+}
+
+void AddNotices(Object& root, CharacterCanvas& canvas) {
+    Object& column = AddStack(root, "Notices", {anchor::kBottom, {0, 176}}, Stack::Direction::Up, kSlotGap);
+    canvas.noEmptySlotPanel = AddWarning(column, "NoEmptySlot", "Your hands and pockets are full.");
+    canvas.noWayWithoutRVPanel = AddWarning(column, "NoWayWithoutRV", "Too far to walk. Go back for the van.");
+
+    canvas.messagePanel = column.Add<MessagePanel>();
+    Text& message = AddLabel(column, "", {}, theme::kHeading);
+    message.shadow = theme::kTextShadow;
+    message.Owner().SetActive(false);
+    canvas.messagePanel->messageText = message;
+}
+
+}  // namespace
+
+void BuildCharacterCanvas(Object& root, const GameHudLinks& links) {
+    AddScreenCanvas(root, theme::kPanelsOrder);
+    auto& canvas = root.Add<CharacterCanvas>();
+    AddWalkerControls(canvas, links);
+    AddStatus(root, canvas);
+    AddInventory(root, canvas);
+    canvas.objectInteractPanel = AddInteraction(root);
+    AddNotices(root, canvas);
+    AddWalkerWindows(canvas, links);
+}
+
+}  // namespace ll::hud
