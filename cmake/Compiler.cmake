@@ -33,3 +33,8 @@ find_program(LLD ld.lld)
 if(LLD)
     add_link_options(-fuse-ld=lld)
 endif()
+
+if(LASTLITRE_SANITIZE)
+    add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
+    link_libraries(sanitizer_support)
+endif()
