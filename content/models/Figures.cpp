@@ -1,0 +1,80 @@
+#include "content/models/Figures.h"
+
+#include <map>
+
+#include "content/kit/Meshes.h"
+#include "content/models/FigureAnimations.h"
+#include "content/models/figures/Anatomy.h"
+#include "platform/core/Object.h"
+
+namespace ll::models {
+namespace {
+
+using namespace figures;
+
+struct Joint {
+    std::string name;
+    Vec3 position;  ///< in its parent
+    SharedMesh mesh;
+    std::vector<Joint> children;
+};
+
+Joint MakeJoint(std::string name, const Vec3& position, const kit::Model& model, std::vector<Joint> children = {}) {
+    return {std::move(name), position, kit::ToMesh(model.Varied(0.03f)), std::move(children)};
+}
+
+/// `side` is 1 for the right and -1 for the left.
+Joint Arm(const Anatomy& body, float side) {
+    const std::string prefix = side > 0 ? "Right" : "Left";
+    const kit::Model upper = side > 0 ? body.arm + body.rightShoulder : body.arm.Mirrored();
+    const kit::Model lower = side > 0 ? body.forearm + body.rightHand : body.forearm.Mirrored();
+    const Vec3 shoulder{side * (body.build.shoulders + 0.035f * body.build.limbs), kShoulderAboveWaist, 0};
+    return MakeJoint(prefix + "Arm", shoulder, upper, {MakeJoint(prefix + "Forearm", {0, -kUpperArm, 0}, lower)});
+}
+
+Joint Leg(const Anatomy& body, float side) {
+    const std::string prefix = side > 0 ? "Right" : "Left";
+    const Vec3 mirror{side, 1, 1};
+    const Vec3 bone{0, -kLegBone, 0};
+    const Joint foot = MakeJoint(prefix + "Foot", bone, body.foot.Scaled(mirror));
+    const Joint shin = MakeJoint(prefix + "Shin", bone, body.shin.Scaled(mirror), {foot});
+    return MakeJoint(prefix + "Thigh", {side * body.build.waist * 0.58f, 0, 0}, body.thigh.Scaled(mirror), {shin});
+}
+
+const Joint& HipsOf(Figure figure) {
+    static std::map<Figure, Joint> made;
+    const auto [entry, isNew] = made.try_emplace(figure);
+    if (isNew) {
+        const Anatomy body = Dressed(figure);
+        const Joint head = MakeJoint("Head", {0, kNeckAboveWaist, 0}, body.head);
+        const Joint chest =
+            MakeJoint("Chest", {0, kWaistAboveHips, 0}, body.chest, {head, Arm(body, 1), Arm(body, -1)});
+        entry->second = MakeJoint("Hips", {0, kHipHeight, 0}, body.hips, {chest, Leg(body, 1), Leg(body, -1)});
+    }
+    return entry->second;
+}
+
+void AddJoint(Object& parent, const Joint& joint) {
+    Object& object = parent.AddChild(joint.name, joint.position);
+    kit::AddModel(object, joint.mesh);
+    for (const Joint& child : joint.children) AddJoint(object, child);
+}
+
+AnimatorControllerPtr ControllerOf(Figure figure) {
+    if (figure == Figure::Driver) return DriverAnimator();
+    if (figure == Figure::Trader || figure == Figure::Leader) return TownspersonAnimator();
+    return EnemyAnimator(figure);
+}
+
+}  // namespace
+
+Animator& AddFigure(Object& parent, Figure figure) {
+    Object& root = parent.AddChild("Figure");
+    root.SetLocalScale(Vec3(ScaleOf(figure)));
+    AddJoint(root, HipsOf(figure));
+    auto& animator = root.Add<Animator>();
+    animator.controller = ControllerOf(figure);
+    return animator;
+}
+
+}  // namespace ll::models

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "content/models/FigureAnimations.h"
+#include "content/models/Figures.h"
+#include "tests/support/TestWorld.h"
+
+namespace ll::models {
+namespace {
+
+constexpr Figure kEnemies[] = {Figure::Brute, Figure::Drifter, Figure::Runner};
+
+TEST(Figures, AnEnemyFollowsItsLatestFlagFlinchesAndStaysDownOnceDead) {
+    for (const Figure enemy : kEnemies) {
+        TestWorld test;
+        Animator& animator = AddFigure(Object::Create("Enemy"), enemy);
+        const auto stateAfter = [&](double seconds) {
+            test.RunSeconds(seconds);
+            return animator.CurrentStateName();
+        };
+        // Only "Attack" is ever switched off again.
+        for (const char* flag : {"Idle", "Patrol", "Chase", "Attack"}) {
+            animator.SetBool(flag, true);
+            EXPECT_EQ(stateAfter(0.5), flag);
+        }
+        animator.SetBool("Attack", false);
+        animator.SetTrigger("Hit");
+        EXPECT_EQ(stateAfter(0.1), "Hit");
+        EXPECT_EQ(stateAfter(0.5), "Chase");
+
+        animator.SetTrigger("Death");
+        animator.SetTrigger("Hit");
+        animator.SetBool("Attack", true);
+        EXPECT_EQ(stateAfter(3), "Death");
+        EXPECT_NEAR(animator.Owner().Find("Hips/Chest/Head")->Position().y, 0.2, 0.15);
+        EXPECT_TRUE(test.log.Warnings().empty());
+    }
+}
+
+TEST(Figures, AtItsPaceAnEnemysPlantedFootDoesNotSlide) {
+    for (const Figure enemy : kEnemies) {
+        const EnemyPace pace = PaceOf(enemy);
+        for (const auto& [flag, speed] : {std::pair{"Patrol", pace.walkSpeed}, {"Chase", pace.runSpeed}}) {
+            TestWorld test;
+            Animator& animator = AddFigure(Object::Create("Enemy"), enemy);
+            const Object& foot = *animator.Owner().Find("Hips/RightThigh/RightShin/RightFoot");
+            const double ankleHeight = foot.Position().y;
+            animator.SetBool(flag, true);
+            animator.Play(flag, 0.05f);
+            test.RunFrames();
+            const Point planted = foot.Position();
+            test.RunSeconds(0.1);
+            EXPECT_NEAR((planted - foot.Position()).z / 0.1f, speed, 0.1f * speed) << flag;
+            EXPECT_NEAR(foot.Position().y, ankleHeight, 0.02) << flag;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ll::models
