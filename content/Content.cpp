@@ -1,9 +1,12 @@
 #include "content/Content.h"
 
+#include "content/settings/DrivingControls.h"
 #include "content/sounds/Sounds.h"
 
 namespace ll {
 
-void InstallContent() {}
+void InstallContent() {
+    Resources::Register(VEXO_InputActions::kResourceName, &DrivingControls);
+}
 
 }  // namespace ll

@@ -11,6 +11,7 @@
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_Events.h"
 #include "vehicle/input/VEXO_RebindSaveLoad.h"
+#include "vehicle/input/camera/VEXO_Camera.h"
 
 namespace ll {
 namespace {
@@ -53,6 +54,7 @@ void VEXO_SceneManager::SetMultithreadingSupported(bool supported) {
 
 void VEXO_SceneManager::RegisterPlayer(VEXO_CarController& playerVehicle) {
     activePlayerVehicle = playerVehicle;
+    if (activePlayerCamera) activePlayerCamera->SetTarget(&playerVehicle);
 }
 
 void VEXO_SceneManager::RegisterPlayer(VEXO_CarController& playerVehicle, bool isControllable) {
@@ -68,6 +70,7 @@ void VEXO_SceneManager::RegisterPlayer(VEXO_CarController& playerVehicle, bool i
 void VEXO_SceneManager::DeRegisterPlayer() {
     if (activePlayerVehicle) activePlayerVehicle->SetCanControl(false);
     activePlayerVehicle = nullptr;
+    if (activePlayerCamera) activePlayerCamera->RemoveTarget();
 }
 
 void VEXO_SceneManager::SetBehavior(int behaviorIndex) {
@@ -80,7 +83,9 @@ void VEXO_SceneManager::SetMobileController(VEXO_Settings::MobileController mobi
     VEXOSettings().mobileController = mobileController;
 }
 
-void VEXO_SceneManager::ChangeCamera() {}
+void VEXO_SceneManager::ChangeCamera() {
+    if (activePlayerCamera) activePlayerCamera->ChangeCamera();
+}
 
 void VEXO_SceneManager::Transport(const Point& position, const Quat& rotation) {
     if (activePlayerVehicle) Transport(*activePlayerVehicle, position, rotation);
@@ -105,6 +110,7 @@ void VEXO_SceneManager::Transport(VEXO_CarController& vehicle, const Point& posi
 
 void VEXO_SceneManager::OnCreate() {
     // Listeners end with their owner, so there is nothing to take back when the registry is destroyed.
+    VEXO_Events::OnVEXOCameraSpawned.Add(this, &VEXO_SceneManager::OnCameraSpawned);
     VEXO_Events::OnVEXOSpawned.Add(this, &VEXO_SceneManager::OnCarSpawned);
     VEXO_Events::OnVEXOAISpawned.Add(this, &VEXO_SceneManager::AddVehicle);
     VEXO_Events::OnVEXODestroyed.Add(this, &VEXO_SceneManager::RemoveVehicle);
@@ -129,6 +135,10 @@ void VEXO_SceneManager::OnFrame() {
 
 void VEXO_SceneManager::OnDisable() {
     if (VEXOSettings().autoSaveLoadInputRebind) VEXO_RebindSaveLoad::Save();
+}
+
+void VEXO_SceneManager::OnCameraSpawned(VEXO_Camera& camera) {
+    activePlayerCamera = camera;
 }
 
 void VEXO_SceneManager::OnCarSpawned(VEXO_CarController& car) {

@@ -1,0 +1,151 @@
+#include "content/hud/TouchCanvas.h"
+
+#include "content/hud/Widgets.h"
+#include "platform/ui/Icon.h"
+#include "vehicle/core/VEXO_SceneManager.h"
+#include "vehicle/input/VEXO_InputManager.h"
+#include "vehicle/input/VEXO_MobileInputs.h"
+#include "vehicle/input/VEXO_UIController.h"
+#include "vehicle/input/VEXO_UI_Joystick.h"
+#include "vehicle/input/VEXO_UI_SteeringWheelController.h"
+#include "vehicle/input/camera/VEXO_Camera.h"
+
+namespace ll::hud {
+namespace {
+
+/// Thumbs rest a little in from the corners.
+constexpr float kInset = 36;
+constexpr float kSpacing = 20;
+constexpr float kArrowSize = 132;
+constexpr float kSmallButtonSize = 78;
+const Vec2 kThrottleSize{112, 196};
+const Vec2 kBrakeSize{136, 132};
+
+Place BottomLeft(Vec2 offset, Vec2 size) {
+    return {anchor::kBottomLeft, Vec2(kInset) + offset, size};
+}
+
+/// The offset counts leftwards and upwards.
+Place BottomRight(Vec2 offset, Vec2 size) {
+    return {anchor::kBottomRight, {-kInset - offset.x, kInset + offset.y}, size};
+}
+
+VEXO_UIController& MakeHoldable(Object& face) {
+    face.Add<Button>();
+    return face.Add<VEXO_UIController>();
+}
+
+VEXO_UIController& AddPedal(Object& canvas, std::string name, const Place& place, std::string_view caption, Color ink) {
+    constexpr float kRibPitch = 22;
+    constexpr float kCaptionRoom = 44;
+    Object& pedal = AddGroup(canvas, std::move(name), place);
+    AddSurface(pedal, theme::kTouchFace, 2 * theme::kCorner);
+    for (float y = kRibPitch; y < place.size.y - kCaptionRoom; y += kRibPitch) {
+        AddBox(pedal, "Rib", {anchor::kTop, {0, -y}, {place.size.x - 48, 6}}, theme::kText.WithAlpha(0.55f), 3);
+    }
+    AddLabel(pedal, caption, {anchor::kBottom, {0, 14}}, theme::kCaption.In(ink).Sized(16));
+    return MakeHoldable(pedal);
+}
+
+void AddPedals(Object& canvas, VEXO_MobileInputs& reader) {
+    const Vec2 small(kSmallButtonSize);
+    const float brakeX = kThrottleSize.x + kSpacing;
+    reader.throttle = AddPedal(canvas, "Throttle", BottomRight({}, kThrottleSize), "GAS", theme::kAccent);
+    reader.brake = AddPedal(canvas, "Brake", BottomRight({brakeX, 0}, kBrakeSize), "BRAKE", theme::kText);
+
+    const Vec2 aboveBrake{brakeX + (kBrakeSize.x - small.x) / 2, kBrakeSize.y + kSpacing};
+    const Vec2 aboveThrottle{(kThrottleSize.x - small.x) / 2, kThrottleSize.y + kSpacing};
+    reader.ebrake = MakeHoldable(AddRoundFace(canvas, "Handbrake", BottomRight(aboveBrake, small), Glyph::Handbrake));
+    reader.nos = MakeHoldable(AddRoundFace(canvas, "Boost", BottomRight(aboveThrottle, small), Glyph::Boost));
+}
+
+void AddArrows(Object& canvas, VEXO_MobileInputs& reader) {
+    const Vec2 size(kArrowSize);
+    reader.left = MakeHoldable(AddRoundFace(canvas, "Steer Left", BottomLeft({}, size), Glyph::Left));
+    reader.right =
+        MakeHoldable(AddRoundFace(canvas, "Steer Right", BottomLeft({size.x + kSpacing, 0}, size), Glyph::Right));
+}
+
+std::shared_ptr<const Icon> WheelPicture() {
+    static const auto picture = [] {
+        const Vec2 hub(Icon::kGrid / 2);
+        auto icon = std::make_shared<Icon>();
+        icon->Circle(hub, 10.6f, 1.9f).Line({{2, 12.4f}, {22, 12.4f}}, 1.7f).Line({hub, {12, 2}}, 1.7f);
+        icon->Disc(hub, 3.1f).Circle(hub, 1.7f, 0.35f).CutOut();
+        return icon;
+    }();
+    return picture;
+}
+
+VEXO_UI_SteeringWheelController& AddSteeringWheel(Object& canvas) {
+    constexpr float kDiameter = 250;
+    // The wheel turns about its pivot, so it is centred in a holder that is pinned to the corner.
+    Object& holder = AddGroup(canvas, "Steering Wheel Place", BottomLeft({}, Vec2(kDiameter)));
+    Object& wheel = AddGroup(holder, "Steering Wheel", Sized(kDiameter, kDiameter));
+    AddRoundSurface(wheel);
+    Image& picture = AddPicture(wheel, "Spokes", Sized(kDiameter, kDiameter));
+    picture.icon = WheelPicture();
+    picture.color = theme::kText.WithAlpha(0.7f);
+    AddBox(wheel, "Top Mark", {anchor::kTop, {0, -4}, {14, 22}}, theme::kAccent, 3);
+
+    wheel.Add<CanvasGroup>();
+    wheel.Add<EventTrigger>();
+    auto& controller = wheel.Add<VEXO_UI_SteeringWheelController>();
+    // As far as a thumb turns it in one go.
+    controller.steeringWheelMaximumsteerAngle = 150;
+    controller.steeringWheelResetPosSpeed = 8;
+    return controller;
+}
+
+VEXO_UI_Joystick& AddJoystick(Object& canvas) {
+    constexpr float kDiameter = 200;
+    constexpr float kKnob = 84;
+    Object& pad = AddGroup(canvas, "Joystick", BottomLeft({kSpacing, 0}, Vec2(kDiameter)));
+    AddRoundSurface(pad);
+    AddGlyph(pad, Glyph::Left, {anchor::kLeft, {12, 0}, {30, 30}});
+    AddGlyph(pad, Glyph::Right, {anchor::kRight, {-12, 0}, {30, 30}});
+
+    auto& joystick = pad.Add<VEXO_UI_Joystick>();
+    joystick.backgroundSprite = pad.Get<UiRect>();
+    joystick.handleSprite =
+        AddRing(pad, "Knob", Sized(kKnob, kKnob), theme::kText.WithAlpha(0.7f)).Owner().Get<UiRect>();
+    return joystick;
+}
+
+void AddOrbitArea(Object& canvas, VEXO_MobileInputs& reader) {
+    AddLayer(canvas, "Orbit Area").Add<EventTrigger>().onDrag.Add(&reader, [&reader](const PointerEvent& drag) {
+        if (VEXO_Camera* camera = reader.VEXOSceneManager().activePlayerCamera) camera->OnDrag(drag);
+    });
+}
+
+void AddSwitches(Object& canvas) {
+    const auto add = [&canvas](std::string name, Glyph glyph, float slot, void (VEXO_InputManager::*raise)()) {
+        const Vec2 offset{slot * (theme::kTouchTarget + theme::kGap), 270};
+        Button& button =
+            AddRoundButton(canvas, std::move(name), BottomLeft(offset, Vec2(theme::kTouchTarget)), {glyph});
+        button.onClick.Add(&button, [raise] { (VEXO_InputManager::Instance().*raise)(); });
+    };
+    add("Change Camera", Glyph::Camera, 0, &VEXO_InputManager::ChangeCamera);
+    add("Headlights", Glyph::Headlights, 1, &VEXO_InputManager::LowBeamHeadlights);
+}
+
+}  // namespace
+
+Template<VEXO_MobileInputs> TouchCanvas() {
+    return {"Touch Controls", [](Object& root) {
+                auto& reader = root.Add<VEXO_MobileInputs>();
+                Object& canvas = root.AddChild("Canvas");
+                AddScreenCanvas(canvas, theme::kTouchControlsOrder);
+                canvas.SetActive(false);
+                reader.mobileCanvas = canvas;
+
+                AddOrbitArea(canvas, reader);
+                AddPedals(canvas, reader);
+                AddArrows(canvas, reader);
+                reader.steeringWheel = AddSteeringWheel(canvas);
+                reader.joystick = AddJoystick(canvas);
+                AddSwitches(canvas);
+            }};
+}
+
+}  // namespace ll::hud

@@ -1,0 +1,69 @@
+#include "content/vehicles/Cameras.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "vehicle/input/camera/VEXO_Camera.h"
+#include "vehicle/input/camera/VEXO_CinematicCamera.h"
+#include "vehicle/input/camera/VEXO_Exterior_Cameras.h"
+#include "vehicle/input/camera/VEXO_FixedCamera.h"
+
+namespace ll {
+
+Template<VEXO_Camera> DrivingCamera() {
+    return {"Driving Camera", [](Object& root) {
+                Object& lens = root.AddChild("Pivot").AddChild("Camera");
+                lens.Add<Camera>();
+                lens.Add<AudioListener>();
+
+                VEXO_Camera& camera = root.Add<VEXO_Camera>();
+                camera.TPSMinimumFOV = 52;
+                camera.TPSMaximumFOV = 72;
+                camera.TPSRotationDamping = 0.7f;
+                camera.TPSTiltMultiplier = 0.5f;
+                camera.hoodCameraFOV = 66;
+                camera.wheelCameraFOV = 66;
+                camera.useTopCameraMode = true;
+                camera.topCameraAngle = {55, 20, 0};
+                camera.topCameraDistance = 80;
+                camera.minimumOrtSize = 18;
+                camera.maximumOrtSize = 34;
+                // Fingers drag on the touch canvas; the mouse and the right stick come through the input hub.
+                camera.useOrbitOnlyHolding = IsTouchDevice();
+                camera.orbitXSpeed = 250;
+                camera.orbitYSpeed = 160;
+                camera.minOrbitY = -8;
+                // Invisible walls and large triggers lie on this layer.
+                camera.occlusionLayerMask = LayerMask::All().Without(kIgnoreRaycastLayer);
+            }};
+}
+
+Template<> FixedCameraMount() {
+    return {"Fixed Camera", [](Object& root) { root.Add<VEXO_FixedCamera>(); }};
+}
+
+Template<> CinematicCameraMount() {
+    return {"Cinematic Camera", [](Object& root) {
+                // A little to one side and at head height, turned back onto the car.
+                Object& pivot = root.AddChild("Pivot", {2.2f, 1.5f, 0}, Euler(2, -11, 0));
+                root.Add<VEXO_CinematicCamera>().pivot = pivot;
+                pivot.Add<VEXO_FOVForCinematicCamera>().FOV = 34;
+            }};
+}
+
+Template<> HoodCameraMount() {
+    return {"Hood Camera", [](Object& root) { root.Add<VEXO_HoodCamera>(); }};
+}
+
+Template<> WheelCameraMount() {
+    return {"Wheel Camera", [](Object& root) { root.Add<VEXO_WheelCamera>(); }};
+}
+
+void AddCameraMounts(Object& addons, const Vec3& hood, const Vec3& wheel) {
+    Object& holder = addons.AddChild("Exterior Cameras");
+    holder.Add<VEXO_Exterior_Cameras>();
+    HoodCameraMount().InstantiateUnder(holder, hood);
+    WheelCameraMount().InstantiateUnder(holder, wheel);
+}
+
+}  // namespace ll
