@@ -29,6 +29,14 @@ bool TemplateBase::operator==(const TemplateBase& other) const {
     return Name() == other.Name();
 }
 
+TemplateBase TemplateBase::Extended(Builder more) const {
+    if (!recipe) FailOnNullRef();
+    return {recipe->name, [first = recipe->build, second = std::move(more)](Object& root) {
+                first(root);
+                second(root);
+            }};
+}
+
 Object& TemplateBase::Build(Object* parent, const std::function<void(Object&)>& place) const {
     if (!recipe) FailOnNullRef();
     Object& root = recipe->BuildDormant();

@@ -21,6 +21,8 @@ public:
     const std::string& Name() const;
     /// Templates are the same when their names are.
     bool operator==(const TemplateBase& other) const;
+    /// A template of the same name that runs `more` after this one's builder.
+    TemplateBase Extended(Builder more) const;
 
 protected:
     Object& Build(Object* parent, const std::function<void(Object&)>& place) const;

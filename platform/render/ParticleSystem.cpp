@@ -119,9 +119,9 @@ void ParticleSystem::Spawn(float age, const Vec3& objectVelocity) {
     }
 
     const auto varied = [this](float value) { return value * (1 - variation * random.Value()); };
-    const Vec3 offset = random.InsideUnitSphere() * radius;
+    const Vec3 start = offset + random.InsideUnitSphere() * radius;
     const Vec3 direction = DirectionInCone(random, spread);
-    Particle& particle = *place = {.origin = offset,
+    Particle& particle = *place = {.origin = start,
                                    .velocity = direction * varied(startSpeed),
                                    .birth = now - age,
                                    .lifetime = varied(startLifetime),
@@ -129,7 +129,7 @@ void ParticleSystem::Spawn(float age, const Vec3& objectVelocity) {
                                    .roll = random.Range(0.0f, kTwoPi),
                                    .color = startColor};
     if (!followsObject) {
-        particle.origin = Owner().Position() + offset - objectVelocity * age;
+        particle.origin = Owner().TransformPoint(start) - objectVelocity * age;
         particle.velocity = Owner().TransformDirection(particle.velocity) + objectVelocity * inheritVelocity;
     }
     lastDeath = std::max(lastDeath, particle.birth + particle.lifetime);

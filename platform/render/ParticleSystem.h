@@ -31,7 +31,8 @@ public:
     Color startColor = kWhite;
     float variation = 0.3f;     ///< share by which lifetime, speed and size may fall short, 0..1
     float spread = 20;          ///< half the cone, degrees; 180 is every way
-    float radius = 0;           ///< m around the object in which particles appear
+    Vec3 offset;                ///< from the object to where particles appear, in its axes
+    float radius = 0;           ///< m around that place
     float inheritVelocity = 0;  ///< share of the object's own velocity, 0..1
 
     // The flight.

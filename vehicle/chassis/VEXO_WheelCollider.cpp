@@ -6,6 +6,7 @@
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_Settings.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/feedback/effects/VEXO_SkidmarksManager.h"
 
 namespace ll {
 namespace {
@@ -154,6 +155,7 @@ void VEXO_WheelCollider::OnCreate() {
         return;
     }
     Owner().SetLayer(Layer::Named(VEXOSettings().VEXOWheelColliderLayer));
+    skidmarksManager = VEXO_SkidmarksManager::Instance();
 }
 
 void VEXO_WheelCollider::OnStart() {
@@ -186,6 +188,7 @@ void VEXO_WheelCollider::OnPhysicsStep() {
     FindGround(table);
     const Ground* ground = table ? table->FrictionAt(groundIndex) : nullptr;
     if (table) UpdateFrictions(*car, ground);
+    if (ground && drawSkid) LeaveSkidMark(*car, *ground);
     UpdateTemperature();
     if (ground && skidAudioSource) UpdateSkidSound(*car, *ground);
 

@@ -9,6 +9,7 @@ namespace ll {
 
 class AudioSource;
 class VEXO_Axle;
+class VEXO_SkidmarksManager;
 
 /// The end of the drivetrain. In each step it turns what the axle, the aids and the engine have asked for into the
 /// torques of the WheelCollider beside it, and gives the tyre the grip of the ground. In each frame it places the
@@ -157,6 +158,7 @@ private:
     void UpdateFrictions(VEXO_CarController& car, const Ground* ground);
     void LoosenForDrift(VEXO_CarController& car);
     void FirmUpWithSpeed(const VEXO_CarController& car);
+    void LeaveSkidMark(VEXO_CarController& car, const Ground& ground);
     void UpdateTemperature();
     void UpdateSkidSound(VEXO_CarController& car, const Ground& ground);
     void SilenceSkid();
@@ -167,6 +169,7 @@ private:
     void ThrowOffModel();
 
     Ref<WheelCollider> wheelCollider;
+    Ref<VEXO_SkidmarksManager> skidmarksManager;
     float filteredRpm = 0;
     float filteredForwardSlip = 0;
     float filteredSidewaysSlip = 0;

@@ -7,6 +7,7 @@
 #include "vehicle/chassis/VEXO_Axle.h"
 #include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/feedback/effects/VEXO_SkidmarksManager.h"
 
 namespace ll {
 namespace {
@@ -16,7 +17,8 @@ constexpr float kFullSlideSquared = 50;  ///< (m/s)2 sideways that cost a drifti
 constexpr float kDriftFollowRate = 100;
 constexpr float kFirmestSpeed = 360;  ///< km/h
 constexpr float kFirmestChange = 0.05f;
-constexpr float kCreepSpeed = 0.1f;  ///< m/s, below which a tyre neither marks nor squeals
+constexpr float kCreepSpeed = 0.1f;           ///< m/s, below which a tyre neither marks nor squeals
+constexpr float kNearestMarkToOrigin = 0.1f;  ///< m
 constexpr float kSkidSoundRate = 10;
 constexpr float kLowestSkidPitch = 0.7f;
 
@@ -101,6 +103,19 @@ void VEXO_WheelCollider::FirmUpWithSpeed(const VEXO_CarController& car) {
     const float change = kFirmestChange * Clamp01(car.AbsoluteSpeed() / kFirmestSpeed);
     FirmUp(forwardFrictionCurve, forwardFrictionCurve_Def, change);
     FirmUp(sidewaysFrictionCurve, sidewaysFrictionCurve_Def, change);
+}
+
+void VEXO_WheelCollider::LeaveSkidMark(VEXO_CarController& car, const Ground& ground) {
+    const Vec3 velocity = car.Rigid()->Velocity();
+    // The contact is a step old by the time the mark shows.
+    const Point place = wheelHit.point + velocity * Time::Delta();
+    const bool sliding = TotalSlip() > ground.slip && Length(velocity) > kCreepSpeed && isGrounded;
+    if (!sliding || wheelHit.point == Point{} || Distance(place, {}) < kNearestMarkToOrigin) {
+        lastSkidmark = -1;
+    } else if (skidmarksManager) {
+        lastSkidmark = skidmarksManager->AddSkidMark(place, wheelHit.normal, TotalSlip() - ground.slip, width,
+                                                     lastSkidmark, groundIndex);
+    }
 }
 
 void VEXO_WheelCollider::UpdateTemperature() {

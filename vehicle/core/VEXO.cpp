@@ -4,6 +4,7 @@
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/feedback/effects/VEXO_SkidmarksManager.h"
 
 namespace ll {
 namespace {
@@ -91,6 +92,14 @@ void VEXO::Transport(VEXO_CarController* vehicle, const Point& position, const Q
 
 void VEXO::Transport(VEXO_CarController* vehicle, const Point& position, const Quat& rotation, bool resetVelocity) {
     if (vehicle) Registry().Transport(*vehicle, position, rotation, resetVelocity);
+}
+
+void VEXO::CleanSkidmarks() {
+    VEXO_SkidmarksManager::Instance().CleanSkidmarks();
+}
+
+void VEXO::CleanSkidmarks(int index) {
+    VEXO_SkidmarksManager::Instance().CleanSkidmarks(index);
 }
 
 }  // namespace ll

@@ -33,6 +33,9 @@ struct VEXO {
     static void Transport(VEXO_CarController* vehicle, const Point& position, const Quat& rotation);
     static void Transport(VEXO_CarController* vehicle, const Point& position, const Quat& rotation, bool resetVelocity);
 
+    static void CleanSkidmarks();
+    static void CleanSkidmarks(int index);
+
     /// The repair itself follows in the next frame. Without a car, the player's.
     static void Repair(VEXO_CarController* carController);
     static void Repair();

@@ -14,6 +14,8 @@
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/feedback/effects/VEXO_Particles.h"
+#include "vehicle/feedback/lights/VEXO_Lights.h"
 #include "vehicle/input/VEXO_Input.h"
 
 namespace ll {
@@ -136,13 +138,17 @@ void VEXO_CarController::OnPhysicsStep() {
 
 void VEXO_CarController::OnCollisionEnter(const Collision& collision) {
     VEXO_Events::Event_OnVEXOCollision(*this, collision);
+    if (VEXO_Particles* particles = Particles()) particles->OnCollision(collision);
 }
 
 void VEXO_CarController::OnCollisionStay(const Collision& collision) {
     VEXO_Events::Event_OnVEXOCollision(*this, collision);
+    if (VEXO_Particles* particles = Particles()) particles->OnCollisionContinued(collision);
 }
 
-void VEXO_CarController::OnCollisionExit(const Collision& /*collision*/) {}
+void VEXO_CarController::OnCollisionExit(const Collision& collision) {
+    if (VEXO_Particles* particles = Particles()) particles->OnCollisionEnded(collision);
+}
 
 bool VEXO_CarController::HasAI() {
     const VEXO_OtherAddons* addons = OtherAddonsManager();
@@ -177,6 +183,14 @@ void VEXO_CarController::VehicleInputs() {
 
     const VEXO_Nos* nos = OtherAddonsManager() ? OtherAddonsManager()->Nos() : nullptr;
     nosInput_V = nos && nos->nosInUse ? 1 : 0;
+
+    if (const VEXO_Lights* switches = Lights()) {
+        lowBeamLights = switches->lowBeamHeadlights;
+        highBeamLights = switches->highBeamHeadlights;
+        indicatorsLeftLights = switches->indicatorsLeft;
+        indicatorsRightLights = switches->indicatorsRight;
+        indicatorsAllLights = switches->indicatorsAll;
+    }
 
     if (const VEXO_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
 }
