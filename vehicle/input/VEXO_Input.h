@@ -12,6 +12,7 @@
 namespace ll {
 
 class VEXO_InputManager;
+class VEXO_Lights;
 class VEXO_Stability;
 
 /// A car's input stage. Every frame it turns a driver's record into the six values that the car uses, with the
@@ -88,6 +89,8 @@ private:
     VEXO_CarController* PlayersCar();
     static void Inform(const std::string& text);
     void ToggleAid(bool VEXO_Stability::*aid, const char* name);
+    /// The other two indicator switches go off.
+    void ToggleIndicators(bool VEXO_Lights::*which, const char* name);
 
     void VEXO_InputManager_OnStartEngine();
     void VEXO_InputManager_OnStopEngine();
@@ -103,6 +106,11 @@ private:
     void VEXO_InputManager_OnGearShiftedToN();
     void VEXO_InputManager_OnGearToggle(TransmissionType transmissionType);
     void VEXO_InputManager_OnAutomaticGearChanged(SemiAutomaticDNRPGear semiAutomaticDNRPGear);
+    void VEXO_InputManager_OnPressedLowBeamLights();
+    void VEXO_InputManager_OnPressedHighBeamLights();
+    void VEXO_InputManager_OnPressedLeftIndicatorLights();
+    void VEXO_InputManager_OnPressedRightIndicatorLights();
+    void VEXO_InputManager_OnPressedIndicatorLights();
 
     Ref<VEXO_InputManager> inputManager;
     /// The owner of this stage's listeners: they end with it.

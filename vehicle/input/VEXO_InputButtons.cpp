@@ -6,6 +6,7 @@
 #include "vehicle/core/VEXO_Settings.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/feedback/lights/VEXO_Lights.h"
 #include "vehicle/input/VEXO_Input.h"
 #include "vehicle/input/VEXO_InputManager.h"
 
@@ -55,6 +56,11 @@ void VEXO_Input::ListenToButtons() {
     listen(Hub::OnGearShiftedToN, &VEXO_Input::VEXO_InputManager_OnGearShiftedToN);
     listen(Hub::OnGearToggle, &VEXO_Input::VEXO_InputManager_OnGearToggle);
     listen(Hub::OnAutomaticGear, &VEXO_Input::VEXO_InputManager_OnAutomaticGearChanged);
+    listen(Hub::OnPressedLowBeamLights, &VEXO_Input::VEXO_InputManager_OnPressedLowBeamLights);
+    listen(Hub::OnPressedHighBeamLights, &VEXO_Input::VEXO_InputManager_OnPressedHighBeamLights);
+    listen(Hub::OnPressedLeftIndicatorLights, &VEXO_Input::VEXO_InputManager_OnPressedLeftIndicatorLights);
+    listen(Hub::OnPressedRightIndicatorLights, &VEXO_Input::VEXO_InputManager_OnPressedRightIndicatorLights);
+    listen(Hub::OnPressedIndicatorLights, &VEXO_Input::VEXO_InputManager_OnPressedIndicatorLights);
 }
 
 VEXO_CarController* VEXO_Input::PlayersCar() {
@@ -68,6 +74,16 @@ void VEXO_Input::Inform(const std::string& text) {
 
 void VEXO_Input::ToggleAid(bool VEXO_Stability::*aid, const char* name) {
     if (auto* aids = PartOf(PlayersCar(), &VEXO_CarController::Stability)) Inform(Toggle(aids->*aid, name));
+}
+
+void VEXO_Input::ToggleIndicators(bool VEXO_Lights::*which, const char* name) {
+    auto* lights = PartOf(PlayersCar(), &VEXO_CarController::Lights);
+    if (!lights) return;
+    for (const auto other :
+         {&VEXO_Lights::indicatorsLeft, &VEXO_Lights::indicatorsRight, &VEXO_Lights::indicatorsAll}) {
+        if (other != which) lights->*other = false;
+    }
+    Inform(Toggle(lights->*which, name));
 }
 
 void VEXO_Input::VEXO_InputManager_OnStartEngine() {
@@ -153,6 +169,28 @@ void VEXO_Input::VEXO_InputManager_OnAutomaticGearChanged(SemiAutomaticDNRPGear 
     gearbox->transmissionType = TransmissionType::Automatic_DNRP;
     gearbox->automaticGearSelector = semiAutomaticDNRPGear;
     Inform(fmt::format("Automatic Gearbox = {}", NameOf(semiAutomaticDNRPGear)));
+}
+
+void VEXO_Input::VEXO_InputManager_OnPressedLowBeamLights() {
+    auto* lights = PartOf(PlayersCar(), &VEXO_CarController::Lights);
+    if (lights) Inform(Toggle(lights->lowBeamHeadlights, "Low Beam Lights"));
+}
+
+void VEXO_Input::VEXO_InputManager_OnPressedHighBeamLights() {
+    auto* lights = PartOf(PlayersCar(), &VEXO_CarController::Lights);
+    if (lights) Inform(Toggle(lights->highBeamHeadlights, "High Beam Lights"));
+}
+
+void VEXO_Input::VEXO_InputManager_OnPressedLeftIndicatorLights() {
+    ToggleIndicators(&VEXO_Lights::indicatorsLeft, "Left Indicators");
+}
+
+void VEXO_Input::VEXO_InputManager_OnPressedRightIndicatorLights() {
+    ToggleIndicators(&VEXO_Lights::indicatorsRight, "Right Indicators");
+}
+
+void VEXO_Input::VEXO_InputManager_OnPressedIndicatorLights() {
+    ToggleIndicators(&VEXO_Lights::indicatorsAll, "All Indicators");
 }
 
 }  // namespace ll
