@@ -47,6 +47,8 @@ public:
     /// The force is an impulse. The object sounds when it lands.
     virtual void Throw(const Vec3& force);
     virtual void UseObject() {}
+    /// Takes it out of its view and destroys it. Its slot is left to the caller.
+    void Consume();
     void IsKinematic(bool flag);
 
     void OnCreate() override;

@@ -1,0 +1,94 @@
+#include "game/road/WayPiece.h"
+
+#include "game/road/House.h"
+#include "game/road/SpawnPieceTrigger.h"
+#include "game/road/car/ControllerChanger.h"
+#include "game/road/enemies/EnemyController.h"
+#include "game/road/enemies/EnemyHolder.h"
+#include "game/road/enemies/EnemyPatrolWay.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace ll {
+
+namespace {
+
+int DrawHouseCount() {
+    constexpr int kMostHouses = 2;
+    return Random().Range(1, kMostHouses + 1);
+}
+
+}  // namespace
+
+void WayPiece::OnCreate() {
+    enemyPatrolWays = Owner().GetAllInChildren<EnemyPatrolWay>(Inactive::Include);
+}
+
+void WayPiece::OnStart() {
+    backWayCollider = Owner().GetInChildren<NoWayCollider>(Inactive::Include);
+}
+
+void WayPiece::OnDestroy() {
+    DeactiveColliderInSpawnTrigger();
+}
+
+void WayPiece::ActiveRandomHouses() {
+    houses = Owner().GetAllInChildren<House>(Inactive::Include);
+    const int count = DrawHouseCount();
+    Log::Info("Houses to activate: {}", count);
+    FillRandomHouses(count);
+}
+
+void WayPiece::ActiveHousesWithUniqueItem(const ObjectData* uniqueItemData) {
+    houses = Owner().GetAllInChildren<House>(Inactive::Include);
+    if (houses.empty()) return;
+    houses.front()->Owner().SetActive(true);
+    houses.front()->SpawnUniqueItem(uniqueItemData);
+    FillRandomHouses(DrawHouseCount());
+}
+
+void WayPiece::FillRandomHouses(int count) {
+    for (int i = 0; i < count; ++i) {
+        House* house = Random().PickOrNone(houses);
+        if (!house) continue;
+        house->Owner().SetActive(true);
+        house->SpawnItems();
+    }
+}
+
+EnemyPatrolWay* WayPiece::GetRandomPatrolWay() const {
+    return Random().PickOrNone(enemyPatrolWays);
+}
+
+void WayPiece::SpawnEnemy() {
+    if (!AllowSpawnEnemies || enemyPatrolWays.empty() || !EnemyHolder::Instance) return;
+    EnemyPatrolWay* way = GetRandomPatrolWay();
+    const Template<EnemyController> kind = EnemyHolder::Instance->GetRandomEnemy();
+    const Object* point = way && kind ? way->GetRandomSpawnPoint() : nullptr;
+    if (!point) return;
+
+    EnemyController& enemy = kind.Instantiate(point->Position(), {}, &Owner());
+    if (enemy.isPatroling) enemy.SetPatrolWay(way);
+    Log::Info("Enemy {} is spawned in way piece ", enemy.enemyID);
+}
+
+void WayPiece::ActiveColliderInSpawnTrigger() {
+    spawnPieceTrigger = Owner().GetInChildren<SpawnPieceTrigger>(Inactive::Include);
+    ControllerChanger* changer = ControllerChanger::Instance;
+    if (!spawnPieceTrigger || !changer) return;
+    changer->OnPlayerEnterCar.Add(spawnPieceTrigger.Get(), &SpawnPieceTrigger::SetColliderToTrigger);
+    changer->OnPlayerExitCar.Add(spawnPieceTrigger.Get(), &SpawnPieceTrigger::SetTriggerToCollider);
+}
+
+void WayPiece::DeactiveColliderInSpawnTrigger() {
+    ControllerChanger* changer = ControllerChanger::Instance;
+    if (!spawnPieceTrigger || !changer) return;
+    changer->OnPlayerEnterCar.Remove(spawnPieceTrigger, &SpawnPieceTrigger::SetColliderToTrigger);
+    changer->OnPlayerExitCar.Remove(spawnPieceTrigger, &SpawnPieceTrigger::SetTriggerToCollider);
+}
+
+void WayPiece::ActiveNoWayCollider(bool isActive) {
+    if (backWayCollider) backWayCollider->Owner().SetActive(isActive);
+}
+
+}  // namespace ll

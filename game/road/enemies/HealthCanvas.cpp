@@ -1,0 +1,35 @@
+#include "game/road/enemies/HealthCanvas.h"
+
+#include "game/road/enemies/EnemyController.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Slider.h"
+
+namespace ll {
+
+void HealthCanvas::Initialize(EnemyController& enemy) {
+    target = enemy.Owner();
+}
+
+void HealthCanvas::TargetHit(int currentHealth, int maxHealth) {
+    healthBarPanel->SetActive(true);
+    UpdateEnemyHealth(currentHealth, maxHealth);
+}
+
+void HealthCanvas::UpdateEnemyHealth(int currentHealth, int maxHealth) {
+    healthSlider->SetMaxValue(static_cast<float>(maxHealth));
+    healthSlider->SetValue(static_cast<float>(currentHealth));
+}
+
+void HealthCanvas::OnLateFrame() {
+    if (!target) {
+        Owner().Destroy();
+        return;
+    }
+    Owner().SetPosition(target->Position() + worldOffset);
+    // Asked anew each frame: enemies are placed while the driving camera is on, and fought on foot.
+    const Camera* camera = alwaysFaceCamera ? Camera::Main() : nullptr;
+    if (camera) Owner().SetRotation(camera->Owner().Rotation());
+}
+
+}  // namespace ll
