@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/player/CameraMovement.h"
-#include "game/player/FirstPersonCharacter.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "game/road/WayDistanceManager.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
@@ -45,8 +45,8 @@ void PlayerStats::OnCreate() {
 }
 
 void PlayerStats::OnStart() {
-    controller->OnLanded.Add(this, &PlayerStats::PlayerLanded);
-    controller->OnJumped.Add(this, &PlayerStats::PlayerJump);
+    controller->Landed.Add(this, &PlayerStats::PlayerLanded);
+    controller->Jumped.Add(this, &PlayerStats::PlayerJump);
     SetControlSensivity();
     stepSurface = Owner().Get<PlayerStepSurface>();
     currentPlayerHealth = kStartHealth;

@@ -25,7 +25,9 @@ void PlayerStepSurface::CheckSurface() {
 }
 
 Object* PlayerStepSurface::Raycast() const {
-    const auto hit = Physics::Raycast(Owner().Position(), -Owner().Up(), rayDistance);
+    // From inside the walker, so that the ray starts above the ground and passes their own collider.
+    constexpr float kAnkleHeight = 0.2f;
+    const auto hit = Physics::Raycast(Owner().Position() + Owner().Up() * kAnkleHeight, -Owner().Up(), rayDistance);
     return hit ? &hit->collider->Owner() : nullptr;
 }
 

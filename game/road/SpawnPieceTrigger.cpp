@@ -5,6 +5,7 @@
 #include "game/road/WaySpawnManager.h"
 #include "game/shell/CharacterCanvas.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 
 namespace ll {
 

@@ -8,6 +8,7 @@
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "game/road/DrawFrom.h"
 
 namespace ll {
 
@@ -49,7 +50,7 @@ void WayPiece::ActiveHousesWithUniqueItem(const ObjectData* uniqueItemData) {
 
 void WayPiece::FillRandomHouses(int count) {
     for (int i = 0; i < count; ++i) {
-        House* house = Random().PickOrNone(houses);
+        House* house = DrawFrom(houses);
         if (!house) continue;
         house->Owner().SetActive(true);
         house->SpawnItems();
@@ -57,7 +58,7 @@ void WayPiece::FillRandomHouses(int count) {
 }
 
 EnemyPatrolWay* WayPiece::GetRandomPatrolWay() const {
-    return Random().PickOrNone(enemyPatrolWays);
+    return DrawFrom(enemyPatrolWays);
 }
 
 void WayPiece::SpawnEnemy() {

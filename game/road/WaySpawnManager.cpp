@@ -5,6 +5,7 @@
 #include "game/shell/AnalyticManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "game/road/DrawFrom.h"
 
 namespace ll {
 
@@ -23,7 +24,7 @@ void WaySpawnManager::OnCreate() {
 void WaySpawnManager::SpawnFirstPiece() {
     currentWayPiece = startWayPiece;
     if (startWayPiece) actualPieces.push_back(startWayPiece);
-    Place(Random().PickOrNone(wayPieces), firstPieceSpawnPoint);
+    Place(DrawFrom(wayPieces), firstPieceSpawnPoint);
 }
 
 void WaySpawnManager::SpawnNextPiece(WayPiece& wayPiece) {
@@ -56,7 +57,7 @@ void WaySpawnManager::SpawnTraderPiece() {
 
 void WaySpawnManager::SpawnRandomPiece() {
     const auto& pieces = Random().Range(0, 10) < kOftenPiecesInTen ? oftenWayPieces : rareWayPieces;
-    WayPiece* piece = Place(Random().PickOrNone(pieces), currentWayPiece->spawnNewPiecePoint);
+    WayPiece* piece = Place(DrawFrom(pieces), currentWayPiece->spawnNewPiecePoint);
     if (!piece) return;
 
     if (IsHaveHouses()) {

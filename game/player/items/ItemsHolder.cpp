@@ -2,7 +2,7 @@
 
 #include "game/player/items/PickableObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "game/road/DrawFrom.h"
 
 namespace ll {
 
@@ -23,7 +23,7 @@ Template<PickableObject> ItemsHolder::GetItemPrefab(const ObjectData* objectData
 }
 
 Template<PickableObject> ItemsHolder::GetRandomItemPrefab() const {
-    return Random().PickOrNone(randomSpawnObjects);
+    return DrawFrom(randomSpawnObjects);
 }
 
 }  // namespace ll

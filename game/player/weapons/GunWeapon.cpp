@@ -59,7 +59,7 @@ void GunWeapon::Shoot() {
     CallAfter(fireRate, [this] { ResetShot(); });
 }
 
-void GunWeapon::Strike(const RayHit& hit) const {
+void GunWeapon::Strike(const RaycastHit& hit) const {
     Object& struck = hit.collider->Owner();
     Log::Info("Hit: {}", struck.Name());
     const Quat outwards = LookRotation(hit.normal);

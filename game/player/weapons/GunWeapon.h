@@ -8,7 +8,7 @@ namespace ll {
 
 class Camera;
 class ParticleSystem;
-struct RayHit;
+struct RaycastHit;
 
 /// Shoots along the camera's line of sight. Only the magazine is counted: reloads never run out.
 class GunWeapon : public Weapon {
@@ -34,7 +34,7 @@ public:
 
 private:
     void EditorInput();
-    void Strike(const RayHit& hit) const;
+    void Strike(const RaycastHit& hit) const;
     void ResetShot() { readyToShoot = true; }
     void ReloadFinish();
 

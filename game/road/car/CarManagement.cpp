@@ -1,14 +1,14 @@
 #include "game/road/car/CarManagement.h"
 
 #include "vehicle/addons/VEXO_FuelTank.h"
-#include "vehicle/addons/VEXO_OtherAddons.h"
+#include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 
 namespace ll {
 
 VEXO_CarController* PlayerCar() {
-    return VEXO_SceneManager::Instance()->activePlayerVehicle;
+    return VEXO_SceneManager::Instance().activePlayerVehicle;
 }
 
 VEXO_FuelTank* FuelTankOf(VEXO_CarController* car) {

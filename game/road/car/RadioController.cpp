@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "game/road/DrawFrom.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Slider.h"
 
@@ -42,7 +43,7 @@ void RadioController::SearchStation() {
 }
 
 Routine RadioController::PlaySearchSequence() {
-    const AudioClipPtr tuning = Random().PickOrNone(searchClips);
+    const AudioClipPtr tuning = DrawFrom(searchClips);
     if (tuning) {
         Play(tuning, false);
         co_await Seconds(tuning->Length());

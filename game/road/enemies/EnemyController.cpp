@@ -77,7 +77,7 @@ void EnemyController::Patrol() {
 }
 
 void EnemyController::WalkPatrolWay() {
-    if (agent->IsPathPending() || agent->RemainingDistance() > agent->stoppingDistance) return;
+    if (agent->PathPending() || agent->RemainingDistance() > agent->stoppingDistance) return;
     currentWP = patrolWay->GetNextWayPoint();
     if (currentWP) agent->SetDestination(currentWP->Position());
 }

@@ -27,9 +27,9 @@ void EnemyFieldOfView::FieldOfView() {
     playerFound = player && CanSeePlayer();
 }
 
-bool EnemyFieldOfView::CanSeePlayer() const {
+bool EnemyFieldOfView::CanSeePlayer() {
     const Point eye = Owner().Position();
-    const auto inReach = Physics::OverlapSphere(eye, viewRadius, playerMask);
+    Physics::OverlapSphere(inReach, eye, viewRadius, playerMask);
     if (inReach.empty()) return false;
 
     const Vec3 direction = Normalized(inReach.front()->Owner().Position() - eye);

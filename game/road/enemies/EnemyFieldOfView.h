@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Layer.h"
 
@@ -18,11 +20,12 @@ public:
 
 private:
     Routine Watch();
-    bool CanSeePlayer() const;
+    bool CanSeePlayer();
 
     Ref<Object> player;
     LayerMask obstacleMask;
     LayerMask playerMask;
+    std::vector<Ref<Collider>> inReach;
     bool playerFound = false;
 };
 

@@ -1,7 +1,7 @@
 #include "game/road/enemies/EnemyHolder.h"
 
 #include "game/road/enemies/EnemyController.h"
-#include "platform/core/Random.h"
+#include "game/road/DrawFrom.h"
 
 namespace ll {
 
@@ -14,7 +14,7 @@ void EnemyHolder::OnCreate() {
 }
 
 Template<EnemyController> EnemyHolder::GetRandomEnemy() const {
-    return Random().PickOrNone(enemies);
+    return DrawFrom(enemies);
 }
 
 Template<EnemyController> EnemyHolder::GetEnemyByID(int id) const {

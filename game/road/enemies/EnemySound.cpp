@@ -1,7 +1,7 @@
 #include "game/road/enemies/EnemySound.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Random.h"
+#include "game/road/DrawFrom.h"
 #include "platform/core/Time.h"
 
 namespace ll {
@@ -9,7 +9,7 @@ namespace ll {
 namespace {
 
 void Cry(AudioSource* source, const AudioClips& clips) {
-    const AudioClipPtr clip = Random().PickOrNone(clips);
+    const AudioClipPtr clip = DrawFrom(clips);
     if (clip && source && !source->IsPlaying()) source->Play(clip);
 }
 
@@ -19,7 +19,7 @@ void EnemySound::Step(float& timer, float interval) {
     timer += Time::Delta();
     if (timer < interval) return;
     timer = 0;
-    const AudioClipPtr clip = Random().PickOrNone(walkClips);
+    const AudioClipPtr clip = DrawFrom(walkClips);
     if (clip && walkSource) walkSource->Play(clip);
 }
 
