@@ -167,6 +167,7 @@ void VEXO_WheelCollider::OnStart() {
     forwardFrictionCurve = forwardFrictionCurve_Def = wheel.forwardFriction;
     sidewaysFrictionCurve = sidewaysFrictionCurve_Def = wheel.sidewaysFriction;
     if (wheelModel) PutModelOnPivot();
+    CallAfter(AUDIO_SOURCE_CREATION_DELAY, [this] { CreateSkidSource(); });
 }
 
 void VEXO_WheelCollider::OnFrame() {

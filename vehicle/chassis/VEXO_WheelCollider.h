@@ -160,6 +160,7 @@ private:
     void FirmUpWithSpeed(const VEXO_CarController& car);
     void LeaveSkidMark(VEXO_CarController& car, const Ground& ground);
     void UpdateTemperature();
+    void CreateSkidSource();
     void UpdateSkidSound(VEXO_CarController& car, const Ground& ground);
     void SilenceSkid();
 

@@ -6,8 +6,10 @@
 #include "vehicle/chassis/GroundLookup.h"
 #include "vehicle/chassis/VEXO_Axle.h"
 #include "vehicle/chassis/VEXO_WheelCollider.h"
+#include "vehicle/core/VEXO_AudioSource.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/feedback/effects/VEXO_SkidmarksManager.h"
+#include "vehicle/feedback/sound/VEXO_Audio.h"
 
 namespace ll {
 namespace {
@@ -21,6 +23,8 @@ constexpr float kCreepSpeed = 0.1f;           ///< m/s, below which a tyre neith
 constexpr float kNearestMarkToOrigin = 0.1f;  ///< m
 constexpr float kSkidSoundRate = 10;
 constexpr float kLowestSkidPitch = 0.7f;
+constexpr float kSkidMinDistance = 3;
+constexpr float kSkidMaxDistance = 50;
 
 void HandOverIfChanged(WheelFrictionCurve& inUse, const WheelFrictionCurve& wanted) {
     const Vec4 shapeChange{wanted.extremumSlip - inUse.extremumSlip, wanted.extremumValue - inUse.extremumValue,
@@ -122,6 +126,17 @@ void VEXO_WheelCollider::UpdateTemperature() {
     const float heating = isSkidding ? WHEEL_TEMPERATURE_INCREASE_RATE * TotalSlip() : 0;
     totalWheelTemp += (heating - WHEEL_TEMPERATURE_DECREASE_RATE) * Time::Delta();
     totalWheelTemp = Clamp(totalWheelTemp, MIN_WHEEL_TEMPERATURE, MAX_WHEEL_TEMPERATURE);
+}
+
+void VEXO_WheelCollider::CreateSkidSource() {
+    VEXO_CarController* car = CarController();
+    const VEXO_Audio* audio = car ? car->Audio() : nullptr;
+    if (!audio) return;
+    skidAudioSource =
+        VEXO_AudioSource::NewAudioSource(audio->audioMixer, car->Owner(), "Skid Sound AudioSource", kSkidMinDistance,
+                                         kSkidMaxDistance, 0, nullptr, true, true, false);
+    Object& part = audio->Owner();
+    skidAudioSource->Owner().SetParent(part.Children().empty() ? &part : part.Children().front());
 }
 
 void VEXO_WheelCollider::UpdateSkidSound(VEXO_CarController& car, const Ground& ground) {

@@ -16,6 +16,7 @@
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
 #include "vehicle/feedback/effects/VEXO_Particles.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
+#include "vehicle/feedback/sound/VEXO_Audio.h"
 #include "vehicle/input/VEXO_Input.h"
 
 namespace ll {
@@ -109,9 +110,13 @@ Routine VEXO_CarController::ApplyBehaviorAfterStep() {
     if (const auto* behavior = VEXOSettings().SelectedBehaviorType()) ApplyBehavior(*behavior, *this);
 }
 
-void VEXO_CarController::OnWheelDeflated() {}
+void VEXO_CarController::OnWheelDeflated() {
+    if (VEXO_Audio* audio = Audio()) audio->DeflateWheel();
+}
 
-void VEXO_CarController::OnWheelInflated() {}
+void VEXO_CarController::OnWheelInflated() {
+    if (VEXO_Audio* audio = Audio()) audio->InflateWheel();
+}
 
 void VEXO_CarController::OnCreate() {
     if (!Rigid()) Owner().Add<RigidBody>();
@@ -139,6 +144,7 @@ void VEXO_CarController::OnPhysicsStep() {
 void VEXO_CarController::OnCollisionEnter(const Collision& collision) {
     VEXO_Events::Event_OnVEXOCollision(*this, collision);
     if (VEXO_Particles* particles = Particles()) particles->OnCollision(collision);
+    if (VEXO_Audio* audio = Audio()) audio->OnCollision(collision);
 }
 
 void VEXO_CarController::OnCollisionStay(const Collision& collision) {
