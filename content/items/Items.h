@@ -4,6 +4,7 @@
 
 #include "game/player/items/ObjectData.h"
 #include "platform/core/Template.h"
+#include "platform/ui/Image.h"
 
 namespace ll {
 class PickableObject;
@@ -11,7 +12,7 @@ class PickableObject;
 
 namespace ll::items {
 
-// The kinds
+// The kinds that the road and the story ask for.
 const ObjectData* Fuel();
 const ObjectData* Transistor();
 const ObjectData* Accumulator();
@@ -19,12 +20,32 @@ const ObjectData* Supplies();
 
 // An item's origin is the middle of its underside.
 Template<PickableObject> Canister();
-Template<PickableObject> Watch();
-Template<PickableObject> Bracelet();
-Template<PickableObject> NecklaceItem();
-Template<PickableObject> JewelryBox();
-Template<PickableObject> ToolBox();
 /// Used up where it lies, so houses hold it as furniture rather than as loot.
 Template<> FirstAidKit();
 
-}  // namespace ll::items
+struct Look;
+const Look& FirstAidLook();
+
+/// Everything there is to know of a kind that can be carried.
+struct CarriedKind {
+    ObjectData data;
+    std::shared_ptr<const Look> look;
+    Sprite icon;
+    float mass = 1;  ///< kg
+    /// Adds the kind's own component.
+    PickableObject& (*addItem)(Object& root) = nullptr;
+    int price = 0;       ///< for what a trader buys
+    int lootWeight = 0;  ///< its number of tickets in the draw for random loot
+    /// In the camera's space.
+    Vec3 heldPosition;
+    Vec3 heldAngles;
+};
+
+const std::vector<CarriedKind>& CarriedKinds();
+const CarriedKind& KindOf(const ObjectData* data);
+Template<PickableObject> TemplateOf(const CarriedKind& kind);
+
+/// The catalogues of templates and of pictures.
+void AddCatalogues(Object& root);
+
+}  // namespace ll

@@ -55,6 +55,7 @@ void AccumulatorInsertTrigger::SetActiveState() {
 
 void AccumulatorInsertTrigger::SetCompleteState() {
     ShowIfSet(indicator, false);
+    ShowIfSet(installed, true);
     Owner().SetActive(false);
 }
 

@@ -39,6 +39,7 @@ class AccumulatorInsertTrigger : public ObjectForUse {
 public:
     Ref<Collider> triggerCol;
     Ref<Object> indicator;
+    Ref<Object> installed;  ///< the battery as it sits in the car, if it can be seen there
 
     void SetActiveState();
     void SetCompleteState();

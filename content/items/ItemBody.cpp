@@ -1,0 +1,44 @@
+#include "content/items/ItemBody.h"
+
+#include "content/kit/Meshes.h"
+#include "content/kit/Solids.h"
+#include "content/sounds/SoundRigs.h"
+#include "content/sounds/WorldSounds.h"
+#include "game/player/items/PickableObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Outline.h"
+
+namespace ll::items {
+
+namespace {
+
+const Vec3 kSmallestTarget{0.2f, 0.12f, 0.2f};
+constexpr float kHeavy = 2.5f;  // kg
+
+}  // namespace
+
+Look::Look(const kit::Model& model) : mesh(kit::ToMesh(model)), bounds(model.GetBounds()) {}
+
+BoxCollider& AddProp(Object& root, const Look& look) {
+    kit::AddModel(root, look.mesh);
+    root.Add<Outline>();
+
+    Bounds box = look.bounds;
+    box.Encapsulate(Bounds::Around(kUp * kSmallestTarget.y / 2.0f, kSmallestTarget));
+    return kit::AddBoxCollider(root, box);
+}
+
+BoxCollider& AddItemBody(PickableObject& item, const CarriedKind& kind) {
+    Object& root = item.Owner();
+    item.objectData = &kind.data;
+    item.lyingMarker = root.AddChild("Marker");
+
+    auto& body = root.Add<RigidBody>().SetMass(kind.mass).SetKinematic(true);
+    body.angularDamping = 1.5f;
+    body.interpolate = true;
+    sounds::AddPositionalSource(root, kind.mass >= kHeavy ? sounds::ItemClank() : sounds::ItemThud(), 3, 30);
+    return AddProp(root, *kind.look);
+}
+
+}  // namespace ll::items

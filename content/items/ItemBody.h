@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/items/Items.h"
+#include "content/kit/Model.h"
+#include "platform/render/Mesh.h"
+
+namespace ll {
+class BoxCollider;
+class PickableObject;
+}  // namespace ll
+
+namespace ll::items {
+
+/// A model as it appears in the game, made once: `static const Look look(models::Watch());`
+struct Look {
+    explicit Look(const kit::Model& model);
+
+    SharedMesh mesh;
+    Bounds bounds;
+};
+
+/// Shows the model, outlines it when it is looked at and gives it a box that is easy to aim at.
+BoxCollider& AddProp(Object& root, const Look& look);
+
+/// The same for something to carry, which gets an empty `lyingMarker` too. It lies still until it is first let go of.
+BoxCollider& AddItemBody(PickableObject& item, const CarriedKind& kind);
+
+}  // namespace ll

@@ -1,0 +1,111 @@
+#include "content/player/VanFittings.h"
+
+#include "content/items/Items.h"
+#include "content/kit/Palette.h"
+#include "content/sounds/RadioSounds.h"
+#include "content/sounds/SoundRigs.h"
+#include "game/road/Tags.h"
+#include "game/road/car/CarCrashTrigger.h"
+#include "game/road/car/FuelTankOnCar.h"
+#include "game/road/car/OpenCarDoor.h"
+#include "game/road/car/RadioController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Light.h"
+#include "platform/render/Outline.h"
+
+namespace ll::player {
+
+namespace {
+
+void TagBodyAsCar(Object& van) {
+    van.SetTag(tags::kCar);
+    for (Collider* collider : van.GetAllInChildren<Collider>()) {
+        if (!collider->IsTrigger()) collider->Owner().SetTag(tags::kCar);
+    }
+}
+
+void AddSideDoor(Object& van, const models::BodyPanel& panel) {
+    Object& door = van.AddChild(panel.name, panel.hinge);
+    models::AddBodywork(door, models::CamperBody(), panel.mesh);
+    door.Add<BoxCollider>().SetCenter(panel.box.center).SetSize(panel.box.size);
+    door.Add<Outline>();
+    auto& handle = door.Add<OpenCarDoor>();
+    handle.door = door;
+    handle.isUseWithoutItem = true;
+}
+
+BoxCollider& AddSeat(Object& van, const models::BodyBox& box) {
+    BoxCollider& seat = AddUseSpot(van, "Driver's Seat", box);
+    seat.Owner().Add<SitInCarTrigger>().isUseWithoutItem = true;
+    seat.SetEnabled(false);
+    return seat;
+}
+
+Object& AddFiller(Object& van, const models::BodyBox& box) {
+    Object& filler = AddUseSpot(van, "Filler", box).Owner();
+    filler.Add<FuelTankOnCar>().datasMayUsed = {items::Fuel()};
+    filler.SetActive(false);
+    return filler;
+}
+
+Object& AddRadioTrigger(Object& van, const models::BodyBox& box) {
+    Object& trigger = AddUseSpot(van, "Radio Knobs", box).Owner();
+    trigger.Add<RadioControlTrigger>().isUseWithoutItem = true;
+    trigger.SetActive(false);
+    return trigger;
+}
+
+RadioController& AddRadio(Object& van, const Vec3& position) {
+    Object& speaker = van.AddChild("Radio", position);
+    auto& radio = speaker.Add<RadioController>();
+    // Full volume as far as the driving camera hangs back.
+    radio.radioSource = sounds::AddPositionalSource(speaker, nullptr, 10, 70);
+    radio.radioSource->dopplerLevel = 0;
+    radio.whiteNoise = sounds::RadioStatic();
+    radio.searchClips = sounds::RadioSearches();
+    radio.musicTracks = sounds::RadioTunes();
+    return radio;
+}
+
+/// It reaches far enough to free a prop a physics step before the van meets it at top speed.
+void AddCrashTrigger(Object& van) {
+    const Bounds& body = models::CamperBody().bounds;
+    Object& trigger = van.AddChild("Crash Trigger", body.Center());
+    trigger.SetLayer(kIgnoreRaycastLayer);
+    trigger.Add<BoxCollider>().SetSize(body.Size() + Vec3{1, 0.6f, 4}).SetTrigger(true);
+    trigger.Add<CarCrashTrigger>();
+}
+
+void AddCeilingLamp(Object& van, const Vec3& position) {
+    auto& lamp = van.AddChild("Ceiling Lamp", position - kUp * 0.25f).Add<Light>();
+    lamp.color = palette::kLamp;
+    lamp.intensity = 0.5f;
+    lamp.range = 2.6f;
+    lamp.renderMode = LightRenderMode::Vertex;
+}
+
+}  // namespace
+
+BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox& box) {
+    Object& spot = parent.AddChild(std::move(name), box.center, box.rotation);
+    auto& collider = spot.Add<BoxCollider>().SetSize(box.size);
+    collider.SetTrigger(true);
+    return collider;
+}
+
+VanFittings FitOutVan(Object& van) {
+    const models::CamperFittings& places = models::GetCamperFittings();
+    AddSideDoor(van, places.sideDoor);
+    TagBodyAsCar(van);
+    AddCrashTrigger(van);
+    AddCeilingLamp(van, places.ceilingLamp);
+    return {.van = van,
+            .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
+            .seat = AddSeat(van, places.seat),
+            .filler = AddFiller(van, places.filler),
+            .radioTrigger = AddRadioTrigger(van, places.radio),
+            .radio = AddRadio(van, places.radio.center)};
+}
+
+}  // namespace ll::player
