@@ -1,12 +1,17 @@
 #include "content/Content.h"
 
 #include "content/settings/DrivingControls.h"
+#include "content/settings/LayerMatrix.h"
+#include "content/settings/VehicleSettings.h"
 #include "content/sounds/Sounds.h"
 
 namespace ll {
 
 void InstallContent() {
     Resources::Register(VEXO_InputActions::kResourceName, &DrivingControls);
+    Resources::Register(VEXO_Settings::kResourceName, &settings::Vehicle);
+    Resources::Register(VEXO_GroundMaterials::kResourceName, &settings::GroundMaterials);
+    settings::InstallLayerMatrix();
 }
 
 }  // namespace ll

@@ -4,6 +4,7 @@
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_SkidmarksManager.h"
 
 namespace ll {
@@ -100,6 +101,14 @@ void VEXO::CleanSkidmarks() {
 
 void VEXO::CleanSkidmarks(int index) {
     VEXO_SkidmarksManager::Instance().CleanSkidmarks(index);
+}
+
+void VEXO::Repair(VEXO_CarController* carController) {
+    if (carController && carController->Damage()) carController->Damage()->repairNow = true;
+}
+
+void VEXO::Repair() {
+    Repair(Registry().activePlayerVehicle);
 }
 
 }  // namespace ll

@@ -14,6 +14,7 @@
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_Particles.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
 #include "vehicle/feedback/sound/VEXO_Audio.h"
@@ -143,6 +144,7 @@ void VEXO_CarController::OnPhysicsStep() {
 
 void VEXO_CarController::OnCollisionEnter(const Collision& collision) {
     VEXO_Events::Event_OnVEXOCollision(*this, collision);
+    if (VEXO_Damage* damage = Damage()) damage->OnCollision(collision);
     if (VEXO_Particles* particles = Particles()) particles->OnCollision(collision);
     if (VEXO_Audio* audio = Audio()) audio->OnCollision(collision);
 }

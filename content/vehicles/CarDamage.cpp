@@ -1,0 +1,99 @@
+#include "content/vehicles/CarDamage.h"
+
+#include "vehicle/feedback/damage/VEXO_Damage.h"
+#include "vehicle/feedback/damage/VEXO_DetachablePart.h"
+
+namespace ll::vehicles {
+namespace {
+
+using models::PanelKind;
+
+constexpr float kPanelMass = 6;  ///< kg
+
+/// How a loose panel swings, in degrees about its hinge's axis, and what the wind does to it.
+struct Swing {
+    DetachablePartType type;
+    float low;
+    float high;
+    Vec3 windTorque = {};
+};
+
+Swing SwingOf(const models::BodyPanel& panel) {
+    switch (panel.kind) {
+        // A sprung bonnet only chatters: wide open it would blind the driver.
+        case PanelKind::Bonnet: return {DetachablePartType::Hood, -14, 0, {-2, 0, 0}};
+        case PanelKind::Boot: return {DetachablePartType::Trunk, 0, 50, {0.6f, 0, 0}};
+        case PanelKind::FrontBumper: return {DetachablePartType::Bumper_F, -9, 9};
+        case PanelKind::RearBumper: return {DetachablePartType::Bumper_R, -9, 9};
+        case PanelKind::Door: break;
+    }
+    return panel.hinge.x < 0 ? Swing{DetachablePartType::Door, 0, 60} : Swing{DetachablePartType::Door, -60, 0};
+}
+
+/// A box inside the car's own, so that it is the car that a wall meets and that takes the blow.
+void AddPanelCollider(Object& object, const models::BodyPanel& panel, const models::CarBody& body) {
+    constexpr float kInset = 0.05f;
+    Bounds hull;
+    for (const models::BodyBox& box : body.colliders) hull.Encapsulate(Bounds::Around(box.center, box.size));
+    const Vec3 size = glm::min(panel.box.size, hull.Size() - 2 * kInset);
+    const Vec3 margin = size / 2.0f + kInset;
+    const Vec3 center = glm::clamp(panel.hinge + panel.box.center, hull.min + margin, hull.max - margin);
+    object.Add<BoxCollider>().SetCenter(center - panel.hinge).SetSize(size);
+}
+
+void AddPanel(Object& panels, const models::BodyPanel& panel, const models::CarBody& body, RigidBody& car) {
+    Object& object = panels.AddChild(panel.name, panel.hinge);
+    Object& skin = object.AddChild("Skin");
+    models::AddBodywork(skin, body, panel.mesh);
+    AddPanelCollider(skin, panel, body);
+    object.Add<RigidBody>().SetMass(kPanelMass).angularDamping = 1;
+
+    const Swing swing = SwingOf(panel);
+    auto& joint = object.Add<ConfigurableJoint>();
+    joint.connectedBody = car;
+    joint.axis = panel.hingeAxis;
+    joint.secondaryAxis = panel.hingeAxis == kUp ? kRight : kUp;
+    VEXO_Joint::LockPart(joint);
+    joint.angularXMotion = JointMotion::Limited;
+    joint.lowAngularXLimit = swing.low;
+    joint.highAngularXLimit = swing.high;
+    // A bumper that has lost one bracket sags from the other.
+    if (panel.hingeAxis == kForward) joint.anchor = kRight * (0.3f * panel.box.size.x);
+
+    auto& part = object.Add<VEXO_DetachablePart>();
+    part.partType = swing.type;
+    part.addTorqueAfterLoose = swing.windTorque;
+    part.deactiveAfterSeconds = 20;
+}
+
+}  // namespace
+
+void AddPanels(Object& root, const models::CarBody& body) {
+    Object& panels = root.AddChild("Panels");
+    for (const models::BodyPanel& panel : body.panels) AddPanel(panels, panel, body, root.Require<RigidBody>());
+}
+
+VEXO_Damage& AddDamage(Object& root) {
+    auto& damage = root.AddChild("Damage").Add<VEXO_Damage>();
+    damage.recalculateNormals = true;
+    damage.maximumDamage = 0.45f;
+    damage.deformationRadius = 1.2f;
+    damage.deformationMultiplier = 1.6f;
+    damage.wheelDamageRadius = 1.2f;
+    damage.wheelDamageMultiplier = 0.6f;
+    damage.lightDamageRadius = 1.1f;
+    damage.lightDamageMultiplier = 2.5f;
+    damage.partDamageMultiplier = 6;
+    return damage;
+}
+
+void Toughen(VEXO_Damage& damage) {
+    damage.maximumDamage = 0.22f;
+    damage.deformationRadius = 1.4f;
+    damage.deformationMultiplier = 0.8f;
+    damage.wheelDamage = false;
+    damage.lightDamageRadius = 1.3f;
+    damage.partDamageMultiplier = 2;
+}
+
+}  // namespace ll::vehicles
