@@ -8,8 +8,6 @@ namespace {
 
 /// Samples between two tunings of a swept filter.
 constexpr std::size_t kTuningInterval = 32;
-/// A ring is inaudible after this many of its decay times.
-constexpr float kDecaysToSilence = 7;
 
 /// Delays in samples without common factors, so that no two echoes of the reverb pile up.
 constexpr std::array<std::size_t, 6> kRoomDelays{1123, 1289, 1451, 1613, 1787, 1999};

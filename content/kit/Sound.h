@@ -27,6 +27,9 @@ private:
     std::vector<Knot> knots;
 };
 
+/// A ring is inaudible after this many of its decay times.
+inline constexpr float kDecaysToSilence = 7;
+
 /// One way in which a body rings.
 struct Mode {
     float hertz;

@@ -9,7 +9,6 @@
 namespace ll::kit {
 namespace {
 
-constexpr float kDecaysToSilence = 7;
 constexpr float kPeakCeiling = 0.9f;
 constexpr float kLoudnessWindow = 0.1f;
 /// The ear, and a phone's speaker, make little of what lies below this.

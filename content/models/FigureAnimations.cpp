@@ -116,23 +116,42 @@ AnimatorController MakeShowcaseAnimator() {
     return controller;
 }
 
-/// `side` is 1 for a cut from the right and -1 for the backhand.
-AnimationClipPtr Slash(float side) {
+struct HandKey {
+    float time;   ///< s
+    Vec3 offset;  ///< m from where the hand rests
+    float lean;   ///< degrees by which the blade tips to the left
+};
+
+/// The forearm keeps pointing at an elbow below the view, so that the end of the sleeve is never seen.
+AnimationClipPtr Slash(std::initializer_list<HandKey> keys) {
     constexpr float kSeconds = 0.55f;
-    // The hand rests right of the middle of the view, so the backhand has further to go to wind up.
-    const float centre = -0.2f;
+    const Vec3 forearmAtRest{0.38f, -0.02f, -0.31f};
+    const Vec3 elbow{0.14f, -0.24f, -0.42f};
     AnimationClip::Joint hand;
-    hand.position.keys = {{0, {}},
-                          {0.12f, {centre + 0.3f * side, 0.2f, -0.04f}},
-                          {0.21f, {centre, 0.1f, 0.16f}},
-                          {0.3f, {centre - 0.28f * side, -0.08f, 0.06f}},
-                          {kSeconds, {}}};
-    hand.rotation.keys = {{0, {}},
-                          {0.12f, {-22, 20 * side, -38 * side}},
-                          {0.21f, {55, 25 * side, -45 * side}},
-                          {0.3f, {95, -25 * side, -30 * side}},
-                          {kSeconds, {}}};
+    hand.rotation.keys.resize(1);
+    hand.position.keys.resize(1);
+    for (const auto& [time, offset, lean] : keys) {
+        const Vec3 forearm = Normalized(elbow - offset);
+        const Vec3 angles = EulerAngles(AngleAxis(lean, -forearm) * FromToRotation(forearmAtRest, forearm));
+        hand.rotation.keys.push_back(
+            {time, {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z)}});
+        hand.position.keys.push_back({time, offset});
+    }
+    hand.rotation.keys.push_back({kSeconds, {}});
+    hand.position.keys.push_back({kSeconds, {}});
     return std::make_shared<AnimationClip>(AnimationClip{.length = kSeconds, .joints = {hand}});
+}
+
+AnimationClipPtr Forehand() {
+    return Slash({{0.12f, {0.12f, 0.2f, -0.02f}, -22},
+                  {0.21f, {-0.16f, 0.13f, 0.08f}, 35},
+                  {0.3f, {-0.46f, -0.08f, 0.02f}, 78}});
+}
+
+AnimationClipPtr Backhand() {
+    return Slash({{0.12f, {-0.42f, 0.17f, -0.04f}, 48},
+                  {0.21f, {-0.2f, 0.12f, 0.08f}, -12},
+                  {0.3f, {0.1f, -0.04f, 0.06f}, -62}});
 }
 
 }  // namespace
@@ -152,9 +171,8 @@ AnimatorControllerPtr EnemyAnimator(Figure enemy) {
 
 AnimatorControllerPtr TownspersonAnimator() {
     static const auto controller =
-        Shared({.parameters = {{"Talk"}},
-                .states = {{"Idle", Idle({.leftArm = {-4, 9, 20}, .rightArm = {-4, 9, 20}}, 9)}, {"Talk", Talk()}},
-                .transitions = {{"Idle", "Talk", {{"Talk"}}, 0.4f}, {"Talk", "Idle", {{"Talk", Off}}, 0.6f}}});
+        Shared({.states = {{"Idle", Idle({.leftArm = {-4, 9, 20}, .rightArm = {-4, 9, 20}}, 9)}, {"Talk", Talk()}},
+                .transitions = {{"Idle", "Talk", {}, 0.5f, 1.0f}, {"Talk", "Idle", {}, 0.6f, 1.0f}}});
     return controller;
 }
 
@@ -180,11 +198,12 @@ AnimatorControllerPtr ShowcaseAnimator() {
 }
 
 AnimatorControllerPtr MeleeAnimator() {
-    static const auto controller = Shared({.parameters = {{"FirstAttack", Trigger}, {"SecondAttack", Trigger}},
-                                           .states = {{"Idle"}, {"FirstAttack", Slash(1)}, {"SecondAttack", Slash(-1)}},
-                                           .transitions = {{"", "FirstAttack", {{"FirstAttack"}}, 0.05f},
-                                                           {"", "SecondAttack", {{"SecondAttack"}}, 0.05f},
-                                                           {"", "Idle", {}, 0, 1.0f}}});
+    static const auto controller =
+        Shared({.parameters = {{"FirstAttack", Trigger}, {"SecondAttack", Trigger}},
+                .states = {{"Idle"}, {"FirstAttack", Forehand()}, {"SecondAttack", Backhand()}},
+                .transitions = {{"", "FirstAttack", {{"FirstAttack"}}, 0.05f},
+                                {"", "SecondAttack", {{"SecondAttack"}}, 0.05f},
+                                {"", "Idle", {}, 0, 1.0f}}});
     return controller;
 }
 

@@ -18,7 +18,7 @@ EnemyPace PaceOf(Figure enemy);
 /// The fall takes about a second.
 AnimatorControllerPtr EnemyAnimator(Figure enemy);
 
-/// Stands and looks about; gestures while the bool "Talk" is on.
+/// Stands, looks about and now and then gestures; no parameters.
 AnimatorControllerPtr TownspersonAnimator();
 
 /// Seated: the float "Steering" (-1..1) and the bools "ShiftingGear", "Danger" and "Reversing".

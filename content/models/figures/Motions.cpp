@@ -32,7 +32,7 @@ AnimationClipPtr Blow(const Pose& stance, float seconds, const Pose& windUp, con
     Pose followThrough = strike;
     followThrough.rightArm.raise -= 14;
     followThrough.chest.x += 3;
-    return Looping(seconds, {{0, stance}, {0.16f, windUp}, {0.28f, strike}, {0.45f, followThrough}, {0.85f, stance}});
+    return Looping(seconds, {{0, stance}, {0.11f, windUp}, {0.2f, strike}, {0.4f, followThrough}, {0.85f, stance}});
 }
 
 AnimationClipPtr ThereAndBack(const Pose& stance, float seconds, const Pose& held) {
