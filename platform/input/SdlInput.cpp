@@ -46,6 +46,14 @@ void FeedTilt(const SDL_SensorEvent& event) {
     }
 }
 
+/// A laptop's touchpad reports fingers too. SDL must not be asked the type of a device that it does not list.
+bool IsTouchpad(SDL_TouchID device) {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 SDL_Sensor* OpenAccelerometer() {
     for (int index = 0; index < SDL_NumSensors(); ++index) {
         if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL) return SDL_SensorOpen(index);
@@ -77,8 +85,7 @@ void SdlInput::OpenDevices::OpenController(int index) {
 }
 
 void SdlInput::OpenDevices::FeedFinger(const SDL_TouchFingerEvent& event, TouchEvent::Kind kind) {
-    // A laptop's touchpad reports fingers too.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (IsTouchpad(event.touchId)) return;
     auto finger = std::ranges::find_if(fingers, [&](const auto& entry) { return entry.second == event.fingerId; });
     if (finger == fingers.end()) {
         int id = 0;
