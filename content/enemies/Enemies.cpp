@@ -45,7 +45,7 @@ constexpr float kReach = 1.2f;
 
 void AddBody(Object& root, const Kind& kind) {
     root.SetTag(tags::kEnemy);
-    root.SetLayer(Layer::Named(kLayer));
+    root.SetLayer(Layer::Named(layers::kEnemy));
     root.Add<RigidBody>().SetKinematic(true);
     root.Add<CapsuleCollider>().SetRadius(kind.radius).SetHeight(kind.height).SetCenter(kUp * kind.height / 2.0f);
     root.Add<EnemyAnimations>().animator = models::AddFigure(root, kind.figure);

@@ -1,29 +1,19 @@
 #include "content/player/VanFittings.h"
 
 #include "content/items/Items.h"
-#include "content/kit/Palette.h"
 #include "content/sounds/RadioSounds.h"
 #include "content/sounds/SoundRigs.h"
-#include "game/road/Tags.h"
 #include "game/road/car/CarCrashTrigger.h"
 #include "game/road/car/FuelTankOnCar.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Light.h"
 #include "platform/render/Outline.h"
 
 namespace ll::player {
 
 namespace {
-
-void TagBodyAsCar(Object& van) {
-    van.SetTag(tags::kCar);
-    for (Collider* collider : van.GetAllInChildren<Collider>()) {
-        if (!collider->IsTrigger()) collider->Owner().SetTag(tags::kCar);
-    }
-}
 
 void AddSideDoor(Object& van, const models::BodyPanel& panel) {
     Object& door = van.AddChild(panel.name, panel.hinge);
@@ -77,14 +67,6 @@ void AddCrashTrigger(Object& van) {
     trigger.Add<CarCrashTrigger>();
 }
 
-void AddCeilingLamp(Object& van, const Vec3& position) {
-    auto& lamp = van.AddChild("Ceiling Lamp", position - kUp * 0.25f).Add<Light>();
-    lamp.color = palette::kLamp;
-    lamp.intensity = 0.5f;
-    lamp.range = 2.6f;
-    lamp.renderMode = LightRenderMode::Vertex;
-}
-
 }  // namespace
 
 BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox& box) {
@@ -97,9 +79,7 @@ BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox&
 VanFittings FitOutVan(Object& van) {
     const models::CamperFittings& places = models::GetCamperFittings();
     AddSideDoor(van, places.sideDoor);
-    TagBodyAsCar(van);
     AddCrashTrigger(van);
-    AddCeilingLamp(van, places.ceilingLamp);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
             .seat = AddSeat(van, places.seat),

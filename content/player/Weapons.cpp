@@ -20,6 +20,8 @@ namespace {
 
 using namespace kit;
 
+constexpr int kIconSize = 256;
+
 /// One puff of particles at each Play.
 ParticleSystem& AddBurst(Object& object, int count, const Color& color) {
     auto& burst = object.Add<ParticleSystem>();
@@ -141,12 +143,14 @@ void AddWeapons(WeaponManager& manager, Object& hands) {
     manager.enemyHitPrefab = EnemyHitPuff();
 }
 
-Sprite WeaponIcon(WeaponType type) {
-    constexpr int kSize = 256;
-    static const Sprite machete = DrawIcon(models::Machete(), {Euler(0, 0, -50) * Yaw(80), kSize});
-    static const Sprite colt = DrawIcon(models::Colt(), {Euler(0, 0, 12) * Yaw(78), kSize});
-    static const Sprite fist = DrawIcon(models::Fist(), {Euler(0, 0, 25) * Yaw(80), kSize});
-    return type == WeaponType::Machete ? machete : type == WeaponType::Colt ? colt : fist;
+Sprite MacheteIcon() {
+    static const Sprite icon = DrawIcon(models::Machete(), {Euler(0, 0, -50) * Yaw(80), kIconSize});
+    return icon;
+}
+
+Sprite ColtIcon() {
+    static const Sprite icon = DrawIcon(models::Colt(), {Euler(0, 0, 12) * Yaw(78), kIconSize});
+    return icon;
 }
 
 }  // namespace ll::player

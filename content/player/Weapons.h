@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/player/weapons/Weapon.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 
@@ -13,7 +12,8 @@ namespace ll::player {
 /// Puts the machete and the colt, both put away, into `hands`, which has the camera's pose.
 void AddWeapons(WeaponManager& manager, Object& hands);
 
-/// For the weapon-choice panel; a bare fist for WeaponType::None.
-Sprite WeaponIcon(WeaponType type);
+// For the weapon-choice panel.
+Sprite MacheteIcon();
+Sprite ColtIcon();
 
 }  // namespace ll

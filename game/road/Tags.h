@@ -13,6 +13,7 @@ inline constexpr const char* kCrashable = "Crashable";
 /// The names of the game's layers.
 namespace layers {
 inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kEnemy = "Enemy";
 /// Hides the walker from enemies.
 inline constexpr const char* kViewObstacles = "ViewObstacles";
 /// Stops the walker and nothing else.

@@ -1,0 +1,112 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/enemies/Enemies.h"
+#include "content/hud/GameHud.h"
+#include "content/hud/TouchCanvas.h"
+#include "content/items/Items.h"
+#include "content/player/VanFittings.h"
+#include "content/player/Walker.h"
+#include "content/player/Weapons.h"
+#include "content/road/Pieces.h"
+#include "content/sounds/SoundRigs.h"
+#include "content/story/Story.h"
+#include "content/vehicles/Cameras.h"
+#include "content/vehicles/Cars.h"
+#include "game/player/InputManager.h"
+#include "game/player/PlayerStats.h"
+#include "game/player/weapons/WeaponManager.h"
+#include "game/road/WayDistanceManager.h"
+#include "game/road/WayPiece.h"
+#include "game/road/WaySpawnManager.h"
+#include "game/road/car/CarManagement.h"
+#include "game/road/car/ControllerChanger.h"
+#include "game/road/enemies/EnemyHolder.h"
+#include "game/shell/AdsTimer.h"
+#include "game/shell/SoundManager.h"
+#include "vehicle/addons/VEXO_FuelTank.h"
+#include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/core/VEXO_SceneManager.h"
+#include "vehicle/input/VEXO_MobileInputs.h"
+#include "vehicle/input/camera/VEXO_Camera.h"
+
+namespace ll {
+
+namespace {
+
+constexpr float kTankLitres = 10;
+
+/// The van burns about a litre a kilometre, so the four litres from the yard just outlast the way to the first trader.
+void SetThirst(VEXO_FuelTank& tank) {
+    tank.fuelTankCapacity = kTankLitres;
+    tank.baseLitersPerHour = 2;
+    tank.maxLitersPerHour = 170;
+}
+
+player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
+    scene.Add("Vehicle Registry").Add<VEXO_SceneManager>();
+    changer.carCamera = scene.Add(DrivingCamera());
+    scene.Add(FixedCameraMount());
+    scene.Add(CinematicCameraMount());
+
+    const road::Mark& mark = road::Yard().van;
+    changer.car = scene.Add(vehicles::Camper(), mark.position, mark.Rotation());
+    SetThirst(*changer.car->Owner().GetInChildren<VEXO_FuelTank>());
+    const player::VanFittings van = player::FitOutVan(changer.car->Owner());
+    changer.playerSitPoint = van.sitPoint;
+    return van;
+}
+
+WaySpawnManager& AddRoad(SceneBuilder& scene) {
+    scene.Add(road::Daylight());
+    WayPiece& yard = scene.Add(road::StartYard());
+
+    Object& root = scene.Add("Road", road::Yard().van.position);
+    root.Add<WayDistanceManager>().startWayPoint = root;
+    root.Add<EnemyHolder>().enemies = enemies::All();
+
+    auto& generator = root.Add<WaySpawnManager>();
+    generator.startWayPiece = yard;
+    generator.firstPieceSpawnPoint = yard.spawnNewPiecePoint;
+    generator.wayPieces = road::FirstPieces();
+    generator.oftenWayPieces = road::CommonPieces();
+    generator.rareWayPieces = road::RarePieces();
+    generator.traderWayPiece = road::TraderPiece();
+    generator.fuelData = items::Fuel();
+    generator.distanceBeforeTrader = 2000;
+    generator.spawnEnemyChancePercent = 65;
+    return generator;
+}
+
+void Build(SceneBuilder& scene) {
+    Object& managers = scene.Add("Managers");
+    managers.Add<InputManager>().isDebugMobileInput = true;
+    managers.Add<AdsTimer>();
+    managers.Add<CarManagement>().maxFuelTankCapacity = kTankLitres;
+    items::AddCatalogues(managers.AddChild("Catalogues"));
+    auto& changer = managers.Add<ControllerChanger>();
+    auto& weapons = managers.Add<WeaponManager>();
+
+    WaySpawnManager& generator = AddRoad(scene);
+    const player::VanFittings van = AddVan(scene, changer);
+
+    const road::Mark& start = road::Yard().walker;
+    PlayerStats& walker = scene.Add(player::Walker(), start.position, start.Rotation());
+    changer.player = walker.Owner();
+    player::AddWeapons(weapons, player::HandsOf(walker));
+    scene.Add(sounds::GameSounds()).playerStats = walker;
+
+    hud::AddGameHud(scene, {changer, walker, weapons, van.radio, player::MacheteIcon(), player::ColtIcon()});
+    hud::TouchCanvas().InstantiateUnder(*changer.carCanvas);
+    story::AddStory(scene, van, generator);
+}
+
+}  // namespace
+
+SceneDefinition GameScene() {
+    SceneDefinition scene{"game", Build, road::Preparations()};
+    scene.preparations.emplace_back([] { models::CamperBody(); });
+    scene.preparations.emplace_back([] { items::CarriedKinds(); });
+    return scene;
+}
+
+}  // namespace ll

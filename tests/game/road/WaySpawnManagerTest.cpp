@@ -1,0 +1,155 @@
+#include "game/road/WaySpawnManager.h"
+
+#include <gmock/gmock.h>
+
+#include "game/player/items/Items.h"
+#include "game/player/items/ItemsHolder.h"
+#include "game/road/House.h"
+#include "game/road/SpawnPieceTrigger.h"
+#include "game/road/Tags.h"
+#include "game/road/WayPiece.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "tests/support/TestWorld.h"
+
+namespace ll {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kLength = 100;
+const ObjectData kTrinket{"trinket", "Trinket"};
+const ObjectData kPart{"part", "Part"};
+
+Template<PickableObject> Item(const ObjectData& kind) {
+    return {kind.uniqueName, [&kind](Object& root) { root.Add<PickableObject>().objectData = &kind; }};
+}
+
+Template<WayPiece> Piece(std::string name) {
+    return {std::move(name), [](Object& root) {
+                root.Add<WayPiece>().spawnNewPiecePoint = root.AddChild("End", kForward * kLength);
+                root.AddChild("Blocker").Add<NoWayCollider>().Owner().SetActive(false);
+                Object& trigger = root.AddChild("Trigger", kForward * (kLength - 10));
+                trigger.Add<BoxCollider>().SetSize({20, 10, 2}).SetTrigger(true);
+                trigger.Add<SpawnPieceTrigger>();
+                for (const char* houseName : {"First House", "Second House"}) {
+                    Object& house = root.AddChild(houseName);
+                    house.SetActive(false);
+                    house.Add<House>();
+                    for (int i = 0; i < 3; ++i) house.AddChild("Point").Add<HouseSpawnItemPoint>();
+                }
+            }};
+}
+
+class WaySpawnManagerTest : public testing::Test, protected TestWorld {
+protected:
+    WaySpawnManagerTest() {
+        WayPiece& start = Piece("Start").Instantiate();
+        Build("Road", [&](Object& root) {
+            auto& items = root.Add<ItemsHolder>();
+            items.allItemsPrefabs = {Item(kTrinket), Item(kPart)};
+            items.randomSpawnObjects = {Item(kTrinket)};
+            road = root.Add<WaySpawnManager>();
+            road->startWayPiece = start;
+            road->firstPieceSpawnPoint = start.spawnNewPiecePoint;
+            road->wayPieces = {Piece("First")};
+            road->oftenWayPieces = {Piece("Common")};
+            road->rareWayPieces = {Piece("Rare")};
+        });
+        RunFrames();
+    }
+
+    Object& PlaceNext() {
+        road->SpawnNextPiece(*road->GetLastWayPiece());
+        RunFrames();
+        return road->GetLastWayPiece()->Owner();
+    }
+
+    Ref<WaySpawnManager> road;
+};
+
+TEST_F(WaySpawnManagerTest, KeepsThreePiecesAndClosesTheWayBack) {
+    const Ref<Object> start = road->GetCurrentWayPiece()->Owner();
+    const Ref<Object> first = road->GetLastWayPiece()->Owner();
+
+    EXPECT_EQ(PlaceNext().Position().z, 2 * kLength);
+    EXPECT_TRUE(start->Find("Blocker")->IsActive());
+    EXPECT_FALSE(first->Find("Blocker")->IsActive());
+
+    PlaceNext();
+    EXPECT_FALSE(start);
+    EXPECT_TRUE(first->Find("Blocker")->IsActive());
+    EXPECT_EQ(FindAllInScene<WayPiece>().size(), 3u);
+}
+
+TEST_F(WaySpawnManagerTest, ACarOfManyCollidersPlacesOnePieceAndOthersPlaceNone) {
+    const auto enter = [&](const char* tag) {
+        const auto build = [tag](Object& root) {
+            root.SetTag(tag);
+            root.Add<RigidBody>().useGravity = false;
+            for (const float x : {-1.0f, 0.0f, 1.0f}) root.Add<BoxCollider>().SetCenter(kRight * x);
+        };
+        Object& body = Build("Body", build, {0, 0, 2 * kLength - 10});
+        RunFrames(3);
+        body.DestroyNow();
+        return road->GetLastWayPiece()->Owner().Position().z;
+    };
+    EXPECT_EQ(enter(tags::kPlayer), kLength);
+    EXPECT_EQ(enter(tags::kCar), 2 * kLength);
+    EXPECT_EQ(enter(tags::kCar), 2 * kLength);
+}
+
+TEST_F(WaySpawnManagerTest, DrawsRarePiecesAndHousesAtTheirOdds) {
+    constexpr int kPieces = 900;
+    int rare = 0;
+    int withHouses = 0;
+    for (int i = 0; i < kPieces; ++i) {
+        const Object& piece = PlaceNext();
+        rare += piece.Name() == "Rare";
+        withHouses += piece.GetInChildren<House>() != nullptr;
+    }
+    EXPECT_NEAR(rare, kPieces / 5, 40);
+    EXPECT_NEAR(withHouses, kPieces / 3, 45);
+}
+
+TEST_F(WaySpawnManagerTest, AQueuedPieceComesNextOnceAndWithoutHouses) {
+    std::vector<std::string> raised;
+    road->OnNewWayPieceSpawn.Add(road, [&] { raised.emplace_back("new"); });
+    road->OnUniquePieceSpawn.Add(road, [&] { raised.emplace_back("unique"); });
+    road->SpawnUniqueWayPieceEvent(Piece("Town"));
+
+    const Object& town = PlaceNext();
+    EXPECT_EQ(town.Name(), "Town");
+    EXPECT_EQ(town.GetInChildren<House>(), nullptr);
+    EXPECT_NE(PlaceNext().Name(), "Town");
+    EXPECT_THAT(raised, ElementsAre("new", "unique", "new"));
+}
+
+TEST_F(WaySpawnManagerTest, TheUniqueItemLiesInTheFirstHouseWheneverThereAreHouses) {
+    const auto partsIn = [](const Object& tree) {
+        return std::ranges::count(tree.GetAllInChildren<PickableObject>(), &kPart, &PickableObject::objectData);
+    };
+    road->SpawnUniqueItemEvent(&kPart);
+    int found = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Object& piece = PlaceNext();
+        if (!piece.GetInChildren<House>()) continue;
+        ++found;
+        EXPECT_EQ(partsIn(*piece.Find("First House")), 1);
+        EXPECT_EQ(partsIn(piece), 1);
+    }
+    EXPECT_GT(found, 0);
+
+    road->StopSpawnUniqueItemEvent();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(partsIn(PlaceNext()), 0);
+}
+
+TEST_F(WaySpawnManagerTest, AKindMissingFromTheCatalogueIsLoggedAndNotPlaced) {
+    const ObjectData unknown{"unknown", "Unknown"};
+    road->GetLastWayPiece()->ActiveHousesWithUniqueItem(&unknown);
+    EXPECT_THAT(log.Errors(), ElementsAre("Item prefab not found for object data: unknown"));
+}
+
+}  // namespace
+
+}  // namespace ll
