@@ -23,7 +23,7 @@ void InstallLayerMatrix() {
     Layer::Named(layers::kViewObstacles);
     const Layer player = Layer::Named(layers::kPlayer);
     const Layer onlyPlayer = Layer::Named(layers::kOnlyPlayer);
-    const Layer enemy = Layer::Named("Enemy");
+    const Layer enemy = Layer::Named(layers::kEnemy);
 
     // A wheel that climbed onto debris would throw the car.
     PassThrough(wheel, {panel, prop, player});
