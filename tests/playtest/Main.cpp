@@ -1,1 +1,48 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "tests/playtest/Monkey.h"
+
+namespace ll {
+namespace {
+
+template <class Options>
+struct Command {
+    CLI::App& parser;
+    Options& options;
+};
+
+/// Every command takes --seed. The one that is chosen runs once the whole line is read, and fills in `report`.
+template <class Options>
+Command<Options> AddCommand(CLI::App& app, Report& report, const char* name, const char* help,
+                            Report (*run)(const Options&)) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& parser = *app.add_subcommand(name, help);
+    parser.add_option("--seed", options->seed)->capture_default_str();
+    parser.callback([options, run, &report] { report = run(*options); });
+    return {parser, *options};
+}
+
+void AddCommands(CLI::App& app, Report& report) {
+    const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);
+    monkey.parser.add_option("--scene", monkey.options.scene)->capture_default_str();
+    monkey.parser.add_option("--minutes", monkey.options.minutes, "Game time")->check(CLI::PositiveNumber);
+}
+
+}  // namespace
+}  // namespace ll
+
+int main(int argc, char** argv) {
+    try {
+        ll::Report report;
+        CLI::App app("Plays the real scenes of Last Litre and prints what it measured.", "playtest");
+        app.require_subcommand(1);
+        ll::AddCommands(app, report);
+        CLI11_PARSE(app, argc, argv);
+        fmt::print("{}\n", report.ToJson());
+        return report.Passed() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
