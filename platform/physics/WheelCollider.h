@@ -80,7 +80,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override;
     void OnParentChanged() override;
 
 private:
