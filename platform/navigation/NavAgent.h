@@ -9,6 +9,10 @@
 
 namespace ll {
 
+namespace detail {
+class NavWorld;
+}
+
 enum class ObstacleAvoidance { None, HighQuality };
 
 /// Plans a way over the navigation mesh and walks its object along it, once a frame after the routines. The object's
@@ -46,17 +50,21 @@ public:
     void OnDisable() override;
 
 private:
-    friend class NavWorld;
+    friend class detail::NavWorld;
 
     void Advance(float delta);
     void Plan();
     void Walk(float delta);
     Vec3 Separation() const;
+    /// Brings the position onto the mesh; false when there is none.
+    bool Settle();
     void PlaceObject(float delta);
 
     Point position;
+    Point placedAt;  ///< where the object was left, to notice a move by hand
     Vec3 velocity;
     std::optional<Point> destination;
+    std::optional<Point> plannedDestination;
     std::vector<Point> corners;
     bool pathPending = false;
     bool displaced = false;      ///< moved off its path since that was planned
