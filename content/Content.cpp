@@ -8,6 +8,7 @@
 namespace ll {
 
 void InstallContent() {
+    sounds::PrepareAll();
     Resources::Register(VEXO_InputActions::kResourceName, &DrivingControls);
     Resources::Register(VEXO_Settings::kResourceName, &settings::Vehicle);
     Resources::Register(VEXO_GroundMaterials::kResourceName, &settings::GroundMaterials);
