@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/GameScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/settings/DrivingControls.h"
 #include "content/settings/LayerMatrix.h"
 #include "content/settings/VehicleSettings.h"
@@ -13,6 +15,9 @@ void InstallContent() {
     Resources::Register(VEXO_Settings::kResourceName, &settings::Vehicle);
     Resources::Register(VEXO_GroundMaterials::kResourceName, &settings::GroundMaterials);
     settings::InstallLayerMatrix();
+
+    Scenes::Register(scenes::Menu());
+    Scenes::Register(scenes::Game());
 }
 
 }  // namespace ll
