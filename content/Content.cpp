@@ -1,6 +1,5 @@
 #include "content/Content.h"
 
-#include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/settings/DrivingControls.h"
 #include "content/settings/LayerMatrix.h"
@@ -16,8 +15,7 @@ void InstallContent() {
     Resources::Register(VEXO_GroundMaterials::kResourceName, &settings::GroundMaterials);
     settings::InstallLayerMatrix();
 
-    Scenes::Register(scenes::Menu());
-    Scenes::Register(scenes::Game());
+    Scenes::Register(MenuScene());
 }
 
 }  // namespace ll

@@ -28,7 +28,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 
-namespace ll::scenes {
+namespace ll {
 namespace {
 
 using namespace palette;
@@ -210,8 +210,8 @@ void Build(SceneBuilder& scene) {
 
 }  // namespace
 
-SceneDefinition Menu() {
+SceneDefinition MenuScene() {
     return {"menu", &Build};
 }
 
-}  // namespace ll::scenes
+}  // namespace ll

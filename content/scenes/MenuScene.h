@@ -2,9 +2,9 @@
 
 #include "platform/core/Scenes.h"
 
-namespace ll::scenes {
+namespace ll {
 
 /// The title, before the van pulled up at a roadside camp.
-SceneDefinition Menu();
+SceneDefinition MenuScene();
 
-}  // namespace ll::scenes
+}  // namespace ll

@@ -10,6 +10,7 @@
 #include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_Events.h"
+#include "vehicle/extras/ui/VEXO_UIManager.h"
 #include "vehicle/input/VEXO_RebindSaveLoad.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 
@@ -111,6 +112,7 @@ void VEXO_SceneManager::Transport(VEXO_CarController& vehicle, const Point& posi
 void VEXO_SceneManager::OnCreate() {
     // Listeners end with their owner, so there is nothing to take back when the registry is destroyed.
     VEXO_Events::OnVEXOCameraSpawned.Add(this, &VEXO_SceneManager::OnCameraSpawned);
+    VEXO_Events::OnVEXOUISpawned.Add(this, &VEXO_SceneManager::OnUISpawned);
     VEXO_Events::OnVEXOSpawned.Add(this, &VEXO_SceneManager::OnCarSpawned);
     VEXO_Events::OnVEXOAISpawned.Add(this, &VEXO_SceneManager::AddVehicle);
     VEXO_Events::OnVEXODestroyed.Add(this, &VEXO_SceneManager::RemoveVehicle);
@@ -139,6 +141,10 @@ void VEXO_SceneManager::OnDisable() {
 
 void VEXO_SceneManager::OnCameraSpawned(VEXO_Camera& camera) {
     activePlayerCamera = camera;
+}
+
+void VEXO_SceneManager::OnUISpawned(VEXO_UIManager& hud) {
+    activePlayerCanvas = hud;
 }
 
 void VEXO_SceneManager::OnCarSpawned(VEXO_CarController& car) {

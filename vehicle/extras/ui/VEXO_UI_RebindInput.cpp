@@ -95,7 +95,7 @@ void VEXO_UI_RebindInput::Rebind(int bindingIndex, bool allParts) {
         if (allParts && IsPart(next)) Rebind(next, true);
     };
     ShowPrompt(action->Bindings()[bindingIndex]);
-    startRebindEvent.Raise(*this, *rebindOperation);
+    if (startRebindEvent) startRebindEvent->Raise(*this, *rebindOperation);
     rebindOperation->Start();
 }
 
@@ -106,7 +106,7 @@ void VEXO_UI_RebindInput::ShowPrompt(const InputBinding& binding) {
         const std::string& type = rebindOperation->ExpectedControlType();
         rebindText->SetText(fmt::format("{}Waiting for {}input...", part, type.empty() ? "" : type + " "));
     }
-    const bool isShownElsewhere = rebindOverlay || rebindText || startRebindEvent.HasListeners();
+    const bool isShownElsewhere = rebindOverlay || rebindText || startRebindEvent;
     if (!isShownElsewhere && bindingText) bindingText->SetText("<Waiting...>");
 }
 

@@ -22,8 +22,10 @@ public:
 
     /// The row, the display string, the device's layout and the control's path.
     Event<VEXO_UI_RebindInput&, const std::string&, const std::string&, const std::string&> updateBindingUIEvent;
-    Event<VEXO_UI_RebindInput&, RebindOperation&> startRebindEvent;
-    Event<VEXO_UI_RebindInput&, RebindOperation&> stopRebindEvent;
+    using RebindEvent = Event<VEXO_UI_RebindInput&, RebindOperation&>;
+    /// Whoever asks for this one is taken to show that the row is waiting.
+    RebindEvent& StartRebindEvent() { return startRebindEvent ? *startRebindEvent : startRebindEvent.emplace(); }
+    RebindEvent& StopRebindEvent() { return stopRebindEvent; }
 
     InputAction* ActionReference() const { return action; }
     void SetActionReference(InputAction* newAction);
@@ -63,6 +65,8 @@ private:
     Ref<Text> actionLabel;
     Ref<Text> bindingText;
     Ref<Text> rebindText;
+    std::optional<RebindEvent> startRebindEvent;
+    RebindEvent stopRebindEvent;
     std::unique_ptr<RebindOperation> rebindOperation;
 };
 
