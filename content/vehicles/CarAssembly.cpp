@@ -9,6 +9,7 @@
 #include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_OtherAddons.h"
+#include "vehicle/feedback/effects/VEXO_Lod.h"
 #include "vehicle/feedback/effects/VEXO_Particles.h"
 
 namespace ll::vehicles {
@@ -42,6 +43,7 @@ VEXO_CarController& AssembleCar(Object& root, const models::CarBody& body, const
     AddAddons(root, body);
     effects::AddLamps(root, body);
     root.AddChild("Particles").Add<VEXO_Particles>();
+    root.AddChild("LOD").Add<VEXO_Lod>();
     sounds::AddCarSound(root);
     for (VEXO_WheelCollider* wheel : car.AllWheelColliders()) effects::AddCaliper(*wheel, body);
     return car;

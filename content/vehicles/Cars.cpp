@@ -11,6 +11,8 @@
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_BodyTilt.h"
+#include "vehicle/feedback/effects/VEXO_Exhaust.h"
+#include "vehicle/feedback/effects/VEXO_Lod.h"
 
 namespace ll::vehicles {
 namespace {
@@ -57,6 +59,7 @@ VEXO_CarController& BuildSaloon(Object& root) {
 VEXO_CarController& BuildCoupe(Object& root) {
     VEXO_CarController& car = BuildRoadCar(root, models::CoupeBody(), kCoupe);
     car.Engine()->turboCharged = true;
+    root.GetInChildren<VEXO_Exhaust>(Inactive::Include)->flameOnCutOff = true;
     return car;
 }
 
@@ -68,6 +71,7 @@ VEXO_CarController& BuildCamper(Object& root) {
     root.SetTag(tags::kCar);
     VEXO_CarController& car = AssembleCar(root, models::CamperBody(), kCamper);
     Toughen(*car.Damage());
+    car.LOD()->forceToFirstLevel = true;
 
     auto& lamp = root.AddChild("Ceiling Lamp", models::GetCamperFittings().ceilingLamp - kUp * 0.25f).Add<Light>();
     lamp.shape = LightShape::Point;

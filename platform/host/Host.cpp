@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/Quality.h"
 
 namespace ll {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kHiddenFrameRate = 20;
 Host::Host(const std::string& title, Vec2 windowSize) : window(title, windowSize, Window::Kind::OnScreen) {}
 
 void Host::Run(World& world) {
+    if (!Renderer::IsSoftware()) Quality::SetLevel(Quality::kHigh);
     SdlInput input;
     Clock::time_point lastFrame = Clock::now();
     while (!world.QuitRequested()) {

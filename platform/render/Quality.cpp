@@ -10,13 +10,18 @@ namespace {
 
 constexpr std::array<QualityLevel, 4> kLevels{{
     {.name = "Low", .shadowMapSize = 1024, .shadowDistance = 60, .maxLights = 2},
-    {.name = "Medium", .shadowMapSize = 2048, .shadowDistance = 95, .softShadows = true, .maxLights = 4},
+    {.name = "Medium",
+     .shadowMapSize = 2048,
+     .shadowDistance = 95,
+     .softShadows = true,
+     .filtersEdges = true,
+     .maxLights = 4},
     {.name = "High", .shadowMapSize = 2048, .shadowDistance = 95, .softShadows = true, .samples = 4, .maxLights = 4},
     {.name = "Ultra", .shadowMapSize = 4096, .shadowDistance = 170, .softShadows = true, .samples = 4, .maxLights = 8},
 }};
 
 struct Choice {
-    int level = 2;
+    int level = kMedium;
 };
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "platform/render/Camera.h"
+#include "platform/render/detail/EdgeFilter.h"
 #include "platform/render/detail/OutlinePass.h"
 #include "platform/render/detail/RenderTarget.h"
 #include "platform/render/detail/ShadowMap.h"
 #include "platform/render/detail/SkyPass.h"
 #include "platform/render/detail/SpritePass.h"
 #include "platform/render/detail/SurfacePass.h"
+#include "platform/render/detail/WarmUp.h"
 
 namespace ll {
 
@@ -45,10 +47,12 @@ public:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
+        if (std::exchange(cold, false) && warmsUp) WarmUpScreen(flat);
         flat.PaintScreen(World::Current().ScreenSize());
         cache.FreeUnused();
     }
 
+    bool warmsUp = false;
     GpuCache cache;
     DrawQueue queue;
     std::optional<RenderTarget> picture;
@@ -62,7 +66,7 @@ private:
         FrameUniforms frame(atmosphere, lamps);
         frame.shoulder = camera.postProcessing ? 1 : 0;
         shadows->Aim(view, frame);
-        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameBuffer);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
         queue.Fill(view, shadows->Reach(), lamps, cache);
@@ -70,11 +74,19 @@ private:
 
         const int samples = camera.postProcessing ? quality->samples : 1;
         Fitted(scene, samples, RenderTarget::Depth::With).Bind();
+        if (cold && warmsUp) WarmUpScene(view, cache, *surfaces, flat, outlines);
         DrawScene(view, atmosphere);
-        if (samples == 1) return scene->CopyTo(destination);
-        // Samples can be resolved only into their own format, which the window's need not be.
-        scene->CopyTo(Fitted(resolved, 1, RenderTarget::Depth::Without).Framebuffer());
-        resolved->CopyTo(destination);
+
+        if (samples > 1) {
+            // Samples can be resolved only into their own format, which the window's need not be.
+            scene->CopyTo(Fitted(resolved, 1, RenderTarget::Depth::Without).Framebuffer());
+            resolved->CopyTo(destination);
+        } else if (camera.postProcessing && quality->filtersEdges) {
+            glBindFramebuffer(GL_FRAMEBUFFER, destination);
+            edges.Draw(*scene);
+        } else {
+            scene->CopyTo(destination);
+        }
     }
 
     void DrawScene(const View& view, const Atmosphere& atmosphere) {
@@ -96,10 +108,12 @@ private:
         quality = &Quality::Current();
         shadows.emplace(*quality);
         surfaces.emplace(*quality, cache);
+        cold = true;
     }
 
     const QualityLevel* quality = nullptr;
-    GlBuffer frameBuffer;
+    bool cold = false;  ///< the shaders are new in this frame
+    GlBuffer frameUniforms;
     std::vector<Lamp> lamps;
     std::optional<RenderTarget> scene;
     std::optional<RenderTarget> resolved;
@@ -109,6 +123,7 @@ private:
     FlatPass flat{cache};
     SpritePass sprites{flat};
     OutlinePass outlines{cache};
+    EdgeFilter edges;
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
@@ -116,6 +131,7 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow() {
+    passes->warmsUp = true;
     passes->DrawFrame(0);
 }
 

@@ -80,7 +80,9 @@ vec3 Sky(vec3 direction) {
     float sunward = Saturate(dot(direction, towardsSun));
     float sunward4 = sunward * sunward * sunward * sunward;
     // The haze climbs higher on the sun's side.
-    return mix(zenith, Haze(direction), mix(low2 * mix(low2, low, 0.3), low, sunward4 * sunward4 * 0.85));
+    float hazy = mix(low2 * mix(low2, low, 0.3), low, sunward4 * sunward4 * 0.85);
+    // Half way from blue to gold lies grey, so the way bends through a pale turquoise.
+    return mix(zenith, Haze(direction), hazy) + vec3(0.1, 0.3, 0.3) * (hazy * (1.0 - hazy));
 }
 
 float Fog(float metres) {

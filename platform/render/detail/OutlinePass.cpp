@@ -40,32 +40,39 @@ OutlinePass::OutlinePass(GpuCache& gpuCache)
 void OutlinePass::Draw(const View& view) const {
     for (const Outline* outline : Outline::All()) {
         if (outline->width <= 0) continue;
-        const auto renderers = outline->Owner().GetAllInChildren<MeshRenderer>();
-        const auto stamp = [&](const Vec2& pixels) {
-            const Mat4 shifted = glm::translate(Mat4(1), Vec3(2.0f * pixels / view.screenSize, 0)) * view.toClip;
-            for (const MeshRenderer* renderer : renderers) {
-                if (!renderer->IsEnabled() || !renderer->GetMesh() || !view.Shows(renderer->Owner())) continue;
-                SetUniform(uToClip, shifted * view.PoseOf(renderer->Owner()));
-                cache.Of(renderer->GetMesh()).DrawAll();
-            }
-        };
-
-        program.Use();
-        DrawState{.blends = true, .writesDepth = false, .faces = Faces::Both}.Apply();
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_NOTEQUAL, 1, 1);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        SetUniform(uColor, Vec4{});
-        stamp({});
-
-        SetUniform(uColor, ToVec4(outline->color));
-        const float reach = outline->width * view.screenSize.y / kReferenceHeight;
-        for (int i = 0; i < kStamps; ++i) {
-            const float angle = kTwoPi * i / kStamps;
-            stamp(Vec2(std::cos(angle), std::sin(angle)) * reach);
+        std::vector<DrawItem> parts;
+        for (const MeshRenderer* renderer : outline->Owner().GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->IsEnabled() || !renderer->GetMesh() || !view.Shows(renderer->Owner())) continue;
+            parts.push_back({.mesh = &cache.Of(renderer->GetMesh()), .pose = view.PoseOf(renderer->Owner())});
         }
-        glDisable(GL_STENCIL_TEST);
+        DrawAround(view, parts, outline->color, outline->width * view.screenSize.y / kReferenceHeight);
     }
+}
+
+void OutlinePass::DrawAround(const View& view, std::span<const DrawItem> parts, const Color& color,
+                             float pixelsWide) const {
+    const auto stamp = [&](const Vec2& pixels) {
+        const Mat4 shifted = glm::translate(Mat4(1), Vec3(2.0f * pixels / view.screenSize, 0)) * view.toClip;
+        for (const DrawItem& part : parts) {
+            SetUniform(uToClip, shifted * part.pose);
+            part.mesh->DrawAll();
+        }
+    };
+
+    program.Use();
+    DrawState{.blends = true, .writesDepth = false, .faces = Faces::Both}.Apply();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    SetUniform(uColor, Vec4{});
+    stamp({});
+
+    SetUniform(uColor, ToVec4(color));
+    for (int i = 0; i < kStamps; ++i) {
+        const float angle = kTwoPi * i / kStamps;
+        stamp(Vec2(std::cos(angle), std::sin(angle)) * pixelsWide);
+    }
+    glDisable(GL_STENCIL_TEST);
 }
 
 }  // namespace ll::render

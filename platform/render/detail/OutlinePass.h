@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/detail/GpuCache.h"
+#include "platform/render/detail/DrawQueue.h"
 
 namespace ll::render {
 
@@ -11,6 +11,7 @@ public:
     explicit OutlinePass(GpuCache& gpuCache);
 
     void Draw(const View& view) const;
+    void DrawAround(const View& view, std::span<const DrawItem> parts, const Color& color, float pixelsWide) const;
 
 private:
     GpuCache& cache;

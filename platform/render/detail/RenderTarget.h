@@ -13,6 +13,7 @@ public:
     RenderTarget(glm::ivec2 pixels, int samplesWanted, Depth depth);
 
     bool Matches(glm::ivec2 pixels, int samplesWanted) const { return size == pixels && samples == samplesWanted; }
+    glm::ivec2 Size() const { return size; }
     GLuint Framebuffer() const { return framebuffer; }
     void Bind() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, colorTexture); }

@@ -11,6 +11,8 @@ constexpr float kRadiusShare = 0.6f;
 constexpr float kHeadroom = 11;
 /// How far towards the sun a caster may stand, m.
 constexpr float kDepthReach = 260;
+/// Enough that the filter does not reach under the foot of a wall.
+constexpr float kLiftTexels = 1.3f;
 
 constexpr const char* kVertex = R"(
 uniform mat4 uToClip;
@@ -64,7 +66,7 @@ void ShadowMap::Aim(const View& view, FrameUniforms& frame) {
     toClip = glm::translate(glm::scale(Mat4(1), 1.0f / reach), -center) * Mat4(glm::transpose(axes));
     frame.toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * toClip;
     frame.shadowTexel = 1.0f / Vec2(size);
-    frame.shadowLift = std::max(texel.x, texel.y);
+    frame.shadowLift = kLiftTexels * std::max(texel.x, texel.y);
 }
 
 void ShadowMap::Draw(std::span<const DrawItem> casters) const {

@@ -7,7 +7,7 @@ namespace {
 constexpr const char* kVaryings = R"(
 varying vec4 vColor;
 varying vec4 vPlace;   // from the eye; w: how squarely the sun strikes
-varying vec4 vShadow;  // w: 1 facing up .. 0 facing down
+varying vec4 vShadow;  // w: share of the sky's light
 #ifdef LAMPS
 varying vec3 vNormal;
 #endif
@@ -22,6 +22,9 @@ uniform mat4 uPose;
 uniform mat4 uToDecal;
 uniform vec4 uColor;
 
+// Aslant, so that walls in the shade differ from one another.
+const vec3 kSkyward = vec3(0.13, 0.5, -0.28);
+
 void main() {
     gl_Position = uToClip * vec4(aPosition, 1.0);
     vec3 place = (uPose * vec4(aPosition, 1.0)).xyz;
@@ -32,7 +35,7 @@ void main() {
     // Bent, so that level ground under a low sun is not much darker than a wall.
     float facing = max(dot(normal, towardsSun), 0.0);
     vPlace = vec4(place, facing * 1.7 / (0.7 + facing));
-    vShadow = vec4((toShadowMap * vec4(place + normal * shadowLift, 1.0)).xyz, normal.y * 0.5 + 0.5);
+    vShadow = vec4((toShadowMap * vec4(place + normal * shadowLift, 1.0)).xyz, 0.5 + dot(normal, kSkyward));
     vColor = aColor * uColor;
 #ifdef LAMPS
     vNormal = normal;

@@ -8,6 +8,7 @@
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_Settings.h"
+#include "vehicle/feedback/damage/VEXO_DetachablePart.h"
 
 namespace ll {
 namespace {
@@ -81,6 +82,7 @@ void VEXO_BodyTilt::SetLayers() {
     const VEXO_Settings& settings = VEXOSettings();
     if (!settings.VEXOLayer.empty()) Owner().SetLayerWithChildren(Layer::Named(settings.VEXOLayer));
     SetLayerOfParts<VEXO_WheelCollider>(Owner(), settings.VEXOWheelColliderLayer);
+    SetLayerOfParts<VEXO_DetachablePart>(Owner(), settings.VEXODetachablePartLayer);
 }
 
 void VEXO_BodyTilt::OnStart() {

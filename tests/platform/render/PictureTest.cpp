@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/DebugLines.h"
+#include "platform/render/DecalProjector.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/Outline.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Quality.h"
+#include "tests/platform/render/Stage.h"
+
+namespace ll {
+namespace {
+
+using Picture = Stage;
+
+/// Blue in its bottom left quarter, red elsewhere.
+SharedTexture CornerMark() {
+    Texture texture(16, 16);
+    for (int i = 0; i < 16 * 16; ++i) texture.SetPixel(i % 16, i / 16, i % 16 < 8 && i / 16 < 8 ? kPureBlue : kPureRed);
+    return Share(std::move(texture));
+}
+
+struct Poster : Painter {
+    bool inWorld = false;
+    int order = 0;
+    std::function<void(DrawList&)> paint;
+
+    bool PaintsInWorld() const override { return inWorld; }
+    int PaintOrder() const override { return order; }
+    void Paint(DrawList& list) override { paint(list); }
+};
+
+TEST_F(Picture, NothingIsMirroredOrUpsideDown) {
+    AddBox({2, 1, 5}, Vec3(1), Plain(kPureGreen));
+    AddBox({-2, -1, 5}, {2, 2, 0.1f}, Share(Material{.texture = CornerMark(), .lit = false}));
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 pixel = camera.WorldToScreen({2, 1, 5});
+        EXPECT_GT(pixel.x, 160);
+        EXPECT_GT(pixel.y, 90);
+        EXPECT_TRUE(Shows(SeenAt({2, 1, 5}), kPureGreen));
+        EXPECT_TRUE(Shows(SeenAt({-2.5, -1.5, 5}), kPureBlue));
+        EXPECT_TRUE(Shows(SeenAt({-1.5, -1.5, 5}), kPureRed));
+        EXPECT_TRUE(Shows(SeenAt({-2.5, -0.5, 5}), kPureRed));
+    }
+}
+
+TEST_F(Picture, ANegativeScaleDoesNotTurnAMeshInsideOut) {
+    AddBox({0, 0, 5}, {-2, 2, 2}, Plain(kPureRed));
+    AddBox({0, 0, 5}, Vec3(1), Plain(kPureGreen));
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 5}), kPureRed));
+}
+
+TEST_F(Picture, AShadowFallsAwayFromTheSunAtEveryQuality) {
+    LookDownOnGround();
+    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
+    air.sunElevation = 45;
+    air.sunHeading = -90;
+    MeshRenderer& post = AddBox({0, 2, 0}, {1, 4, 1});
+    for (int level = 0; level < std::ssize(Quality::Levels()); ++level) {
+        Quality::SetLevel(level);
+        const Color sunlit = SeenAt({-3, 0, 0});
+        EXPECT_LT(Brightness(SeenAt({4, 0, 0})), Brightness(sunlit) - 0.1f) << level;
+        EXPECT_TRUE(Shows(SeenAt({5, 0, 0}), sunlit)) << level;
+        EXPECT_TRUE(Shows(SeenAt({3, 0, -1}), sunlit)) << level;
+    }
+    post.castsShadows = false;
+    EXPECT_TRUE(Shows(SeenAt({4, 0, 0}), SeenAt({-3, 0, 0})));
+}
+
+TEST_F(Picture, ShadowEdgesStandStillWhileTheEyeMovesEvenFarDownTheRoad) {
+    const Point far{0, 0, 3e6};
+    AddBox(far - kUp * 0.5f, {200, 1, 200});
+    AddBox(far + kUp, {0.7f, 2, 0.7f}).Owner().SetRotation(Yaw(25));
+    // Straight down and flat, so that a move of one pixel shifts the picture by exactly that.
+    camera.orthographic = true;
+    camera.orthographicSize = 2.25f;
+    camera.postProcessing = false;
+    constexpr float kPixel = 0.025f;
+    camera.Owner().SetPose(far + kUp * 8.0f, Euler(90, 0, 0));
+    const Texture before = TakeScreenshot();
+    camera.Owner().SetPosition(far + Vec3(kPixel, 8, kPixel));
+    const Texture after = TakeScreenshot();
+
+    int shaded = 0, changed = 0;
+    for (int y = 1; y < before.height; ++y) {
+        for (int x = 1; x < before.width; ++x) {
+            shaded += !Shows(before.Pixel(x, y), before.Pixel(1, 1));
+            changed += !Shows(before.Pixel(x, y), after.Pixel(x - 1, y - 1));
+        }
+    }
+    EXPECT_GT(shaded, 2000);
+    EXPECT_LT(changed, 10);
+}
+
+TEST_F(Picture, FogEndsInTheColourOfTheHorizon) {
+    Object::Create("Air").Add<Environment>().atmosphere.mountainHeight = 0;
+    const Point far{0, 0, 900};
+    const Color horizon = SeenAt(far);
+    EXPECT_FALSE(Shows(SeenAt({0, 400, 900}), horizon));
+    AddBox(far, Vec3(100), Plain(kBlack));
+    EXPECT_TRUE(Shows(SeenAt(far), horizon));
+    AddBox({0, 0, 10}, Vec3(1), Plain(kBlack));
+    EXPECT_TRUE(Shows(SeenAt(far), kBlack));
+}
+
+TEST_F(Picture, ASpotLightsItsConeAndAPointLightItsRange) {
+    LookDownOnGround();
+    const Color unlit = SeenAt({});
+    auto& light = Object::Create("Lamp").Add<Light>();
+    light.Owner().SetPose({0, 2, 0}, Euler(90, 0, 0));
+    light.color = kPureRed;
+    light.intensity = 3;
+    light.range = 5;
+    EXPECT_GT(SeenAt({2, 0, 0}).r, unlit.r + 0.05f);
+    EXPECT_TRUE(Shows(SeenAt({5, 0, 0}), unlit));
+    light.shape = LightShape::Spot;
+    EXPECT_GT(SeenAt({}).r, unlit.r + 0.1f);
+    EXPECT_TRUE(Shows(SeenAt({2, 0, 0}), unlit));
+}
+
+TEST_F(Picture, GlassBlendsFromBackToFrontAndEmissionNeedsItsKeyword) {
+    MeshRenderer& wall = AddBox({0, 0, 9}, Vec3(1), Plain(kBlack));
+    wall.OwnMaterial()->SetColor("_EmissionColor", kPureGreen);
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 9}), kBlack));
+    wall.OwnMaterial()->EnableKeyword("_EMISSION");
+    AddBox({0, 0, 3}, Vec3(1), Share(Material{.color = kPureRed.WithAlpha(0.5f), .blend = Blend::Alpha, .lit = false}));
+    AddBox({0, 0, 6}, Vec3(1),
+           Share(Material{.color = kPureBlue.WithAlpha(0.5f), .blend = Blend::Alpha, .lit = false}));
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 9}), {0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(Picture, AHeldItemShowsInFrontOfANearerWall) {
+    AddBox({0, 0, 0.4}, {5, 5, 0.1f}, Plain(kPureRed));
+    MeshRenderer& item = AddBox({0, 0, 1}, Vec3(0.3f), Plain(kPureGreen));
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 1}), kPureRed));
+    camera.heldItems = item.Owner();
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 1}), kPureGreen));
+}
+
+TEST_F(Picture, AnOutlineSurroundsItsObjectWithoutCoveringIt) {
+    auto& outline = AddBox({0, 0, 5}, {2, 2, 0.01f}, Plain(kPureRed)).Owner().Add<Outline>();
+    outline.color = kPureGreen;
+    EXPECT_FALSE(Shows(SeenAt({1.08, 0, 5}), kPureGreen));
+    outline.width = 24;
+    EXPECT_TRUE(Shows(SeenAt({1.08, 0, 5}), kPureGreen));
+    EXPECT_TRUE(Shows(SeenAt({0.9, 0, 5}), kPureRed));
+    EXPECT_FALSE(Shows(SeenAt({1.4, 0, 5}), kPureGreen));
+}
+
+TEST_F(Picture, ADecalCoversOnlyWhatFacesItInsideItsBox) {
+    AddBox({0, 0, 5.5}, {8, 8, 1}, Plain(kBlack));
+    auto& decal = Object::Create("Decal").Add<DecalProjector>();
+    decal.material = Share(Material{.texture = CornerMark(), .blend = Blend::Alpha, .lit = false});
+    decal.size = {2, 2, 1};
+    decal.Owner().SetPosition({0, 0, 5});
+    EXPECT_TRUE(Shows(SeenAt({-0.5, -0.5, 5}), kPureBlue));
+    EXPECT_TRUE(Shows(SeenAt({0.5, -0.5, 5}), kPureRed));
+    EXPECT_TRUE(Shows(SeenAt({1.3, 0, 5}), kBlack));
+    decal.Owner().SetRotation(Yaw(180));
+    EXPECT_TRUE(Shows(SeenAt({0.5, -0.5, 5}), kBlack));
+    decal.Owner().SetPose({0, 0, 4}, {});
+    EXPECT_TRUE(Shows(SeenAt({0.5, -0.5, 5}), kBlack));
+}
+
+TEST_F(Picture, FlaresAndParticlesAreHiddenByWallsButDebugLinesAreNot) {
+    AddBox({0, 0, 12}, {40, 40, 1}, Plain(kBlack));
+    Object::Create("Flare").Add<LensFlare>().Owner().SetPosition({-2, 0, 8});
+    auto& smoke = Object::Create("Smoke").Add<ParticleSystem>();
+    smoke.Owner().SetPosition({2, 0, 8});
+    smoke.startSpeed = 0;
+    RunSeconds(0.5);
+    EXPECT_GT(Brightness(SeenAt({-2, 0, 8})), 0.5f);
+    EXPECT_GT(Brightness(SeenAt({2, 0, 8})), 0.5f);
+
+    AddBox({0, 0, 5}, {40, 40, 1}, Plain(kBlack));
+    DebugLines::Line({-5, 0, 20}, {-1, 0, 20}, kWhite);
+    EXPECT_TRUE(Shows(SeenAt({2, 0, 8}), kBlack));
+    EXPECT_GT(Brightness(SeenAt({-3, 0, 20})), 0.5f);
+    RunFrames();
+    EXPECT_TRUE(Shows(SeenAt({-3, 0, 20}), kBlack));
+    EXPECT_TRUE(Shows(SeenAt({-2, 0, 8}), kBlack));
+}
+
+TEST_F(Picture, PaintersDrawInOrderWithinTheirClipAndWithoutACamera) {
+    camera.SetEnabled(false);
+    auto& top = Object::Create("Top").Add<Poster>();
+    top.order = 1;
+    top.paint = [](DrawList& list) {
+        list.SetClip(DrawList::Clip{{0, 0}, {20, 100}});
+        list.AddRectangle(nullptr, {0, 0}, {100, 100}, kPureGreen);
+    };
+    Object::Create("Bottom").Add<Poster>().paint = [](DrawList& list) {
+        list.AddRectangle(CornerMark(), {0, 0}, {100, 100}, kWhite);
+    };
+    const Texture picture = TakeScreenshot(200, 120);
+    EXPECT_TRUE(Shows(picture.Pixel(19, 25), kPureGreen));
+    EXPECT_TRUE(Shows(picture.Pixel(20, 25), kPureBlue));
+    EXPECT_TRUE(Shows(picture.Pixel(25, 75), kPureRed));
+    EXPECT_TRUE(Shows(picture.Pixel(199, 119), kBlack));
+    EXPECT_EQ(world.ScreenSize(), Vec2(320, 180));
+}
+
+TEST_F(Picture, AWorldPainterLiesInItsObjectsPlaneBehindWalls) {
+    auto& sign = Object::Create("Sign").Add<Poster>();
+    sign.inWorld = true;
+    sign.paint = [](DrawList& list) { list.AddRectangle(nullptr, {0, 0}, {2, 1}, kPureGreen); };
+    sign.Owner().SetPosition({0, 0, 5});
+    AddBox({0, 0, 4}, {1.2f, 4, 0.1f}, Plain(kPureRed));
+    EXPECT_TRUE(Shows(SeenAt({1.5, 0.5, 5}), kPureGreen));
+    EXPECT_TRUE(Shows(SeenAt({0.3, 0.5, 5}), kPureRed));
+}
+
+TEST_F(Picture, EditedMeshesAreDrawnAnewAndDeadOnesAreFreed) {
+    MeshRenderer& box = AddBox({0, 0, 5}, Vec3(1), Plain(kWhite));
+    Mesh& mesh = box.OwnMesh();
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 5}), kWhite));
+    mesh.colors.assign(mesh.positions.size(), kPureGreen);
+    for (Vec3& position : mesh.positions) position.x += 2;
+    mesh.MarkChanged();
+    EXPECT_TRUE(Shows(SeenAt({2, 0, 5}), kPureGreen));
+
+    const std::size_t held = OffScreenRenderer().GetStatistics().meshesHeld;
+    box.Owner().Destroy();
+    RunFrames();
+    TakeScreenshot();
+    EXPECT_EQ(OffScreenRenderer().GetStatistics().meshesHeld, held - 1);
+}
+
+TEST_F(Picture, ALongMeshCostsOnlyWhatIsInSightAndKeepsItsSlots) {
+    Mesh row;
+    for (int cube = -500; cube < 500; ++cube) {
+        if (cube == 1) row.slotStarts = {static_cast<std::uint32_t>(row.indices.size())};
+        const auto first = static_cast<std::uint32_t>(row.positions.size());
+        for (const Vec3& position : Cube()->positions) row.positions.push_back(position + Vec3(2 * cube, 0, 6));
+        for (const std::uint32_t index : Cube()->indices) row.indices.push_back(first + index);
+    }
+    auto& renderer = Object::Create("Row").Add<MeshRenderer>(Share(std::move(row)), Plain(kPureRed));
+    renderer.SetMaterial(Plain(kPureGreen), 1);
+    for (const int x : {-4, -2, 0, 2, 4}) EXPECT_TRUE(Shows(SeenAt(Vec3(x, 0, 6)), x > 0 ? kPureGreen : kPureRed)) << x;
+    EXPECT_LT(OffScreenRenderer().GetStatistics().triangles, 1200u);
+
+    camera.cullingMask = {};
+    TakeScreenshot();
+    EXPECT_EQ(OffScreenRenderer().GetStatistics().triangles, 0u);
+}
+
+TEST_F(Picture, EdgesAreSmoothOnlyWithPostProcessing) {
+    AddBox({0, 0, 9}, {40, 40, 1}, Plain(kBlack));
+    AddBox({0, 0, 5}, {2, 2, 0.01f}, Plain(kWhite)).Owner().SetRotation(Euler(0, 0, 20));
+    const auto greyPixels = [] {
+        return std::ranges::count_if(TakeScreenshot().bytes, [](int byte) { return byte > 40 && byte < 215; }) / 3;
+    };
+    for (const int level : {Quality::kMedium, Quality::kHigh}) {
+        Quality::SetLevel(level);
+        camera.postProcessing = true;
+        EXPECT_GT(greyPixels(), 100) << level;
+        camera.postProcessing = false;
+        EXPECT_EQ(greyPixels(), 0) << level;
+    }
+}
+
+TEST_F(Picture, SavingWritesAPngOrThrows) {
+    const TemporaryDirectory directory;
+    SaveScreenshot(directory.Path() + "/view.png");
+    EXPECT_THAT(ReadFile(directory.Path() + "/view.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_THROW(SaveScreenshot(directory.Path() + "/missing/view.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace ll
