@@ -52,13 +52,35 @@ AudioOutput::~AudioOutput() {
     alcCloseDevice(device);
 }
 
+unsigned AudioOutput::Load(const AudioClipPtr& clip) {
+    std::unique_lock lock(buffersMutex);
+    if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
+    lock.unlock();
+
+    const std::span<const float> samples = clip->Samples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 kSampleRate);
+
+    lock.lock();
+    const auto [entry, isFirst] = buffers.try_emplace(clip, buffer);
+    if (!isFirst) alDeleteBuffers(1, &buffer);
+    return entry->second;
+}
+
+bool AudioOutput::IsLoaded(const AudioClipPtr& clip) {
+    const std::scoped_lock lock(buffersMutex);
+    return buffers.contains(clip);
+}
+
 int AudioOutput::Open(const AudioClipPtr& clip, double seconds) {
     const int index = FindFreeChannel();
     if (index == kNoChannel) return kNoChannel;
     Channel& channel = channels[index];
     channel.state = Channel::State::Ready;
     channel.clip = clip;
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(Load(clip)));
     const auto offset = std::min(static_cast<std::size_t>(seconds * kSampleRate), clip->SampleCount() - 1);
     alSourcei(channel.source, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
     return index;
@@ -139,21 +161,11 @@ int AudioOutput::FindFreeChannel() {
     return static_cast<int>(channels.size()) - 1;
 }
 
-unsigned AudioOutput::BufferOf(const AudioClipPtr& clip) {
-    const auto [entry, isNew] = buffers.try_emplace(clip, 0);
-    if (isNew) {
-        const std::span<const float> samples = clip->Samples();
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                     kSampleRate);
-    }
-    return entry->second;
-}
-
 void AudioOutput::Free(Channel& channel) {
     alSourceRewind(channel.source);
     alSourcei(channel.source, AL_BUFFER, 0);
     channel.state = Channel::State::Free;
+    const std::scoped_lock lock(buffersMutex);
     const auto entry = buffers.find(channel.clip);
     channel.clip = nullptr;
     // Nobody else holds a filtered copy, so it will never be played again.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <AL/alc.h>
@@ -29,6 +30,10 @@ public:
     /// Mixes only when Render is called.
     static std::unique_ptr<AudioOutput> OpenLoopback();
     ~AudioOutput();
+
+    /// Makes the clip and gives its buffer; a tune takes longer than a frame. These two are safe from any thread.
+    unsigned Load(const AudioClipPtr& clip);
+    bool IsLoaded(const AudioClipPtr& clip);
 
     /// Readies a clip at a time; it plays from the first Set. kNoChannel when all are busy.
     int Open(const AudioClipPtr& clip, double seconds);
@@ -59,12 +64,12 @@ private:
     AudioOutput() = default;
 
     int FindFreeChannel();
-    unsigned BufferOf(const AudioClipPtr& clip);
     void Free(Channel& channel);
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<Channel> channels;
+    std::mutex buffersMutex;
     std::map<AudioClipPtr, unsigned> buffers;
     double samplesDue = 0;
 };

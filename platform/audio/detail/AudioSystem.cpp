@@ -99,7 +99,7 @@ void AudioSystem::OpenOutput() {
         if (!output) Log::Error("The sound library has no loopback device to capture the mix with.");
     } else if (!World::Current().Options().headless) {
         output = AudioOutput::OpenSpeakers();
-        if (output) worker = std::make_unique<ClipWorker>();
+        if (output) worker = std::make_unique<ClipWorker>(*output);
         if (!output) Log::Info("No sound device was found; going on in silence.");
     }
 }
@@ -165,7 +165,7 @@ float AudioSystem::DopplerShift(AudioSource& source, float distance) const {
 }
 
 void AudioSystem::OpenChannel(const AudioSource& source, Voice& voice) {
-    if (worker && !voice.clip->IsReady() && voice.clip->Length() > kQuickClipSeconds) {
+    if (worker && voice.clip->Length() > kQuickClipSeconds && !output->IsLoaded(voice.clip)) {
         worker->Hurry(voice.clip);
         return;
     }

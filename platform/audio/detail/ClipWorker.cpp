@@ -1,8 +1,11 @@
 #include "platform/audio/detail/ClipWorker.h"
 
+#include "platform/audio/detail/AudioOutput.h"
+
 namespace ll {
 
-ClipWorker::ClipWorker() : thread([this](const std::stop_token& stop) { Work(stop); }) {}
+ClipWorker::ClipWorker(AudioOutput& target)
+    : output(target), thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void ClipWorker::Add(const AudioClips& clips) {
     const std::scoped_lock lock(mutex);
@@ -23,7 +26,7 @@ void ClipWorker::Work(const std::stop_token& stop) {
         const AudioClipPtr clip = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        if (clip) clip->Samples();
+        if (clip) output.Load(clip);
         lock.lock();
     }
 }

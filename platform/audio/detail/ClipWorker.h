@@ -9,10 +9,12 @@
 
 namespace ll {
 
-/// A thread that makes clips' samples ahead of their use.
+class AudioOutput;
+
+/// A thread that makes clips and loads them into an output ahead of their use.
 class ClipWorker {
 public:
-    ClipWorker();
+    explicit ClipWorker(AudioOutput& target);
 
     void Add(const AudioClips& clips);
     /// Puts a clip that is wanted now at the head of the queue.
@@ -21,6 +23,7 @@ public:
 private:
     void Work(const std::stop_token& stop);
 
+    AudioOutput& output;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<AudioClipPtr> queue;
