@@ -1,0 +1,126 @@
+#include "content/road/builder/Flora.h"
+
+#include "content/kit/Palette.h"
+#include "content/models/scenery/Nature.h"
+
+namespace ll::road::flora {
+
+using namespace palette;
+
+namespace {
+
+constexpr std::uint32_t kSpecimens = 6;
+
+Kinds Grow(kit::Model (*make)(std::uint32_t seed)) {
+    Kinds kinds;
+    for (std::uint32_t seed = 1; seed <= kSpecimens; ++seed) kinds.push_back(make(seed));
+    return kinds;
+}
+
+/// Runs up to 1 over the specimens.
+float Share(std::uint32_t seed) {
+    return static_cast<float>(seed) / kSpecimens;
+}
+
+Color Turning(std::uint32_t seed) {
+    return Lerp(kLeaf, kLeafAutumn, Share(seed) * 2 - 1);
+}
+
+}  // namespace
+
+const Kinds& Pines() {
+    static const Kinds kinds = Grow(models::Pine);
+    return kinds;
+}
+
+const Kinds& FarPines() {
+    static const Kinds kinds = Grow(models::FarPine);
+    return kinds;
+}
+
+const Kinds& Oaks() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Oak(seed, Turning(seed)); });
+    return kinds;
+}
+
+const Kinds& FarOaks() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::FarOak(seed, Turning(seed)); });
+    return kinds;
+}
+
+const Kinds& Birches() {
+    static const Kinds kinds = Grow(models::Birch);
+    return kinds;
+}
+
+const Kinds& FarBirches() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::FarOak(seed, Lerp(kMustard, kLeafAutumn, Share(seed))).Scaled({0.7f, 1.2f, 0.7f}); });
+    return kinds;
+}
+
+const Kinds& Poplars() {
+    static const Kinds kinds = Grow(models::Poplar);
+    return kinds;
+}
+
+const Kinds& AppleTrees() {
+    static const Kinds kinds = Grow(models::AppleTree);
+    return kinds;
+}
+
+const Kinds& DeadTrees() {
+    static const Kinds kinds = Grow(models::DeadTree);
+    return kinds;
+}
+
+const Kinds& Cacti() {
+    static const Kinds kinds = Grow(models::Cactus);
+    return kinds;
+}
+
+const Kinds& Bushes() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Bush(seed, Lerp(kLeaf, kPineLight, Share(seed))); });
+    return kinds;
+}
+
+const Kinds& Sagebrush() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Bush(seed, Lerp(kSage, kGrassOlive, Share(seed))).Scaled(0.65f); });
+    return kinds;
+}
+
+const Kinds& Stumps() {
+    static const Kinds kinds = Grow(models::Stump);
+    return kinds;
+}
+
+const Kinds& Tufts() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::GrassTuft(seed, Lerp(kWhite, kCream, Share(seed))); });
+    return kinds;
+}
+
+const Kinds& Flowers() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Flowers(seed, seed % 3 == 0 ? kChalk : seed % 3 == 1 ? kRed : kBlue); });
+    return kinds;
+}
+
+const Kinds& Reeds() {
+    static const Kinds kinds = Grow(models::Reeds);
+    return kinds;
+}
+
+const Kinds& Pebbles() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Pebble(seed, Lerp(kRock, kGravel, Share(seed))); });
+    return kinds;
+}
+
+const Kinds& Boulders() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kRock, kConcrete, Share(seed))); });
+    return kinds;
+}
+
+const Kinds& RedBoulders() {
+    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kClay, kSand, Share(seed) * 0.4f)); });
+    return kinds;
+}
+
+}  // namespace ll::road::flora

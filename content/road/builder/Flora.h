@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/kit/Model.h"
+
+/// A few specimens of each kind of plant and stone, made once, for the pieces to scatter.
+namespace ll::road::flora {
+
+using Kinds = std::vector<kit::Model>;
+
+const Kinds& Pines();
+const Kinds& FarPines();
+/// Green and turning.
+const Kinds& Oaks();
+const Kinds& FarOaks();
+const Kinds& Birches();
+const Kinds& FarBirches();
+const Kinds& Poplars();
+const Kinds& AppleTrees();
+const Kinds& DeadTrees();
+const Kinds& Cacti();
+const Kinds& Bushes();
+const Kinds& Sagebrush();
+const Kinds& Stumps();
+/// White, to take the ground's colour.
+const Kinds& Tufts();
+const Kinds& Flowers();
+const Kinds& Reeds();
+const Kinds& Pebbles();
+const Kinds& Boulders();
+const Kinds& RedBoulders();
+
+}  // namespace ll::road::flora

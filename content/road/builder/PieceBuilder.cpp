@@ -1,0 +1,247 @@
+#include "content/road/builder/PieceBuilder.h"
+
+#include "content/kit/Shapes.h"
+#include "content/kit/Solids.h"
+#include "content/models/scenery/Props.h"
+#include "content/road/builder/Pass.h"
+#include "content/road/builder/Roadway.h"
+#include "content/road/houses/HouseDesign.h"
+
+namespace ll::road {
+
+using namespace kit;
+using namespace palette;
+
+namespace {
+
+constexpr float kStretchLength = 64;
+/// Anything farther beyond the fence than this cannot be touched and needs no collider.
+constexpr float kOutOfReach = 1.5f;
+/// Shadows from farther out never reach the road.
+constexpr float kShadowReach = 24;
+
+float RadiusOf(const Bounds& bounds) {
+    return Length(Flat(bounds.Extents()));
+}
+
+Model Tinted(Model model, const Color& tint) {
+    for (Face& face : model.faces) {
+        for (Color& color : face.colors) color = {color.r * tint.r, color.g * tint.g, color.b * tint.b};
+    }
+    return model;
+}
+
+}  // namespace
+
+PieceBuilder::PieceBuilder(Landscape land)
+    : ground(std::move(land)), random(ground.Lie().seed), stretches(static_cast<std::size_t>(Length() / kStretchLength) + 1) {
+    plan.course = ground.GetCourse();
+    Roadway roadway(*plan.course, ground.Lie().roadStart.value_or(0), ground.Lie().seed);
+    Spread(kGround, ground.Terrain());
+    Spread(kGround, roadway.surface);
+    Spread(kPaint, roadway.paint);
+    roadSolid = std::move(roadway.solid);
+}
+
+Mark PieceBuilder::MarkAt(const Spot& spot, float heading) const {
+    return {ground.At(spot), plan.course->Heading(spot.z) + heading};
+}
+
+void PieceBuilder::Put(const Model& model, const Mark& mark, Solid solid) {
+    Place(model, mark.position, mark.Rotation(), solid);
+}
+
+void PieceBuilder::Put(const Model& model, const Spot& spot, float heading, Solid solid) {
+    Put(model, MarkAt(spot, heading), solid);
+}
+
+void PieceBuilder::Lay(const Model& model, const Spot& spot, float heading) {
+    const Mark mark = MarkAt(spot, heading);
+    const Vec3 reach = model.GetBounds().Extents() * 0.7f;
+    const auto under = [&](const Vec3& local) { return ground.At(ground.SpotAt((mark * Mark{local}).position)); };
+    const Vec3 front = under(kForward * reach.z), back = under(-kForward * reach.z);
+    const Vec3 up = Cross(front - back, under(kRight * reach.x) - under(-kRight * reach.x));
+    Place(model, (front + back) * 0.5f, LookRotation(front - back, Normalized(up)), Solid::Footprint);
+}
+
+void PieceBuilder::Plant(const Model& model, const Spot& spot, float heading, Solid solid) {
+    const Mark mark = MarkAt(spot, heading);
+    if (IsHidden(mark.position + kUp * model.GetBounds().max.y)) Put(model, mark, solid);
+}
+
+void PieceBuilder::Scatter(const Scattering& scattering) {
+    struct Kind {
+        const Model& model;
+        Model footprint;
+        float height;
+    };
+    std::vector<Kind> kinds;
+    for (const Model& model : scattering.kinds) {
+        kinds.push_back({model, scattering.solid == Solid::None ? Model{} : Footprint(model), model.GetBounds().max.y});
+    }
+    // The noise seldom leaves 0.25..0.75.
+    const float clumpsAbove = scattering.cover < 1 ? Lerp(0.72f, 0.28f, scattering.cover) : 0;
+
+    for (int i = 0; i < scattering.count; ++i) {
+        const float side = scattering.onlySide != 0 ? scattering.onlySide : random.Chance(0.5f) ? 1 : -1;
+        const Spot spot{random.Range(scattering.stretch.x, std::min(scattering.stretch.y, Length())), side * random.Range(scattering.sides.x, scattering.sides.y)};
+        const Kind& kind = random.Pick(kinds);
+        const float scale = random.Range(scattering.scales.x, scattering.scales.y);
+        const Quat turn = Yaw(random.Range(0.0f, 360.0f));
+        if (ground.Noise(spot, scattering.detail == Detail::Near ? 9 : 48, 6) < clumpsAbove) continue;
+        const Vec3 place = ground.At(spot);
+        if (!IsFree(place, scattering.detail) || !IsHidden(place + kUp * (kind.height * scale))) continue;
+
+        const float beyond = ground.BeyondFence(spot);
+        const bool isFar = scattering.detail == Detail::Far || beyond > kShadowReach;
+        Model& batch = BatchAt(scattering.detail == Detail::Near ? kNear : isFar ? kFar : kMiddle, spot.z);
+        if (scattering.takesGroundColor) {
+            batch.Add(Tinted(kind.model, ground.ColorAt(spot)), place, turn, scale);
+        } else {
+            batch.Add(kind.model, place, turn, scale);
+        }
+        if (scattering.solid == Solid::None || beyond > kOutOfReach) continue;
+        obstacles.Add(kind.footprint, place, turn, scale);
+        // Room for the walker between any two.
+        taken.push_back({place, RadiusOf(kind.footprint.GetBounds()) * scale + 1.5f});
+    }
+}
+
+void PieceBuilder::Drape(const Model& flat, const Spot& spot) {
+    constexpr float kFacet = 2.2f, kLift = 0.03f;
+    const Vec3 origin = plan.course->At(spot);
+    Spread(kPaint, flat.Subdivided(kFacet).Deformed([&](Vec3 local) { return ground.At(ground.SpotAt(origin + local)) + kUp * (kLift + local.y); }));
+}
+
+void PieceBuilder::Patch(const Spot& spot, const Vec2& radii, const Color& color) {
+    constexpr int kCorners = 18;
+    Profile rim = Ellipse(radii, kCorners);
+    for (Vec2& point : rim) point *= random.Range(0.86f, 1.1f);
+    const Vec3 origin = plan.course->At(spot);
+    const auto offRoad = [&](Vec3 local) {
+        const float side = ground.SpotAt(origin + local).side;
+        const bool isByRoad = origin.z + local.z >= ground.Lie().roadStart.value_or(0);
+        return isByRoad ? local + kRight * (Sign(spot.side) * std::max(0.0f, kRoadHalfWidth - 0.6f - side * Sign(spot.side))) : local;
+    };
+    Model patch;
+    const Ring ring = RingAtY(rim, 0);
+    for (int i = 0; i < kCorners; ++i) patch.AddTriangle({}, ring[(i + 1) % kCorners], ring[i], color);
+    Drape(patch.Subdivided(4).Deformed(offRoad).Varied(0.03f), spot);
+    taken.push_back({origin, std::min(radii.x, radii.y) * 0.85f});
+}
+
+void PieceBuilder::Flood(const Spot& from, const Spot& to, float level) {
+    const float y = plan.course->At(from.z).y + level;
+    Bounds water;
+    for (const Spot& corner : {from, to}) water.Encapsulate({plan.course->At(corner).x, y, corner.z});
+    const Model sheet = Quad(water.min, {water.min.x, y, water.max.z}, water.max, {water.max.x, y, water.min.z}, palette::kWater).Subdivided(9);
+    const auto depthAt = [&](const Vec3& place) { return y - ground.At(ground.SpotAt(place)).y; };
+    const auto isDry = [&](const Face& face) { return std::ranges::all_of(face.corners, [&](const Vec3& corner) { return depthAt(corner) < -1; }); };
+    const auto shaded = [&](const Face& face) { return Lerp(Lerp(palette::kWater, kSand, 0.3f), kTealDark, depthAt(face.Center()) / 3); };
+    Spread(kWater, sheet.Without(isDry).PaintedBy(shaded).Jittered(0.07f));
+    water.min.y = -Bounds::kFar;
+    waters.push_back(water);
+}
+
+void PieceBuilder::Fence(models::FenceStyle style, const std::vector<Spot>& corners) {
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec3 start = plan.course->At(corners[i - 1]), end = plan.course->At(corners[i]);
+        const int spans = std::max(1, RoundToInt(Distance(start, end) / models::SpanLength(style)));
+        const auto postAt = [&](int post) { return ground.At(ground.SpotAt(Lerp(start, end, static_cast<float>(post) / spans))); };
+        for (int span = 0; span < spans; ++span) {
+            const Vec3 from = postAt(span), to = postAt(span + 1);
+            const bool isLast = i + 1 == corners.size() && span + 1 == spans;
+            const Model model = isLast ? models::Fence(style, from, to) : models::FenceSpan(style, from, to, random.Range(0, 9999));
+            const Vec3 top = kUp * (model.GetBounds().max.y - std::max(from.y, to.y));
+            BatchAt(kMiddle, from.z) += model;
+            obstacles.AddQuad(from, from + top, to + top, to, kWhite);
+        }
+    }
+}
+
+void PieceBuilder::PowerLine(float side) {
+    constexpr float kSpacing = 38;
+    const Model pole = models::PowerPole();
+    std::optional<Vec3> last;
+    for (float z = Length() - 6; z > ground.Lie().roadStart.value_or(0); z -= kSpacing) {
+        const Vec3 foot = ground.At({z, side});
+        if (!IsHidden(foot + kUp * pole.GetBounds().max.y)) break;
+        if (!IsFree(foot, Detail::Near)) continue;
+        Put(pole, Mark{foot});
+        if (last) BatchAt(kFar, z) += models::PowerWires(foot, *last);
+        last = foot;
+    }
+}
+
+void PieceBuilder::AddMill(const models::Mill& mill, const Spot& spot, float heading, float speed) {
+    const Mark mark{ground.At(spot), heading};
+    Put(mill.tower, mark);
+    Fit(Spinning(mill.rotor, mark * Mark{mill.hub}, {0, 0, speed}));
+}
+
+void PieceBuilder::AddHome(const HouseDesign& design, const Spot& spot) {
+    // Square to the piece, so that the doors fall cleanly on the navigation grid.
+    const Mark mark{plan.course->At(spot), spot.side < 0 ? 90.0f : -90.0f};
+    Put(design.ruin, mark, Solid::None);
+    obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
+    houseSolids.Add(design.solid, mark.position, mark.Rotation());
+    Fit(LootedHouse(design, mark));
+
+    const float drive = (std::abs(spot.side) - kRoadHalfWidth) / 2;
+    Patch({spot.z, spot.side - Sign(spot.side) * (drive + 1.5f)}, {drive + 1, 4.2f}, Lerp(kDirt, kGravel, 0.45f));
+    const Spot kerb{spot.z - 5, Sign(spot.side) * (kRoadHalfWidth + 0.9f)};
+    Fit(Knockable(models::Mailbox(design.paint), MarkAt(kerb, mark.heading), 12));
+}
+
+void PieceBuilder::AddStandingHouse(const HouseDesign& design, const Mark& mark) {
+    Put(design.ruin, mark, Solid::None);
+    obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
+    houseSolids.Add(design.solid, mark.position, mark.Rotation());
+    Fit(StandingHouse(design, mark));
+}
+
+void PieceBuilder::Patrol(const std::vector<Spot>& spots) {
+    std::vector<Vec3> points;
+    for (const Spot& spot : spots) {
+        points.push_back(ground.At(spot));
+        taken.push_back({points.back(), 2.5f});
+    }
+    Fit(PatrolWay(std::move(points)));
+}
+
+void PieceBuilder::Wall(const Vec3& from, const Vec3& to) {
+    const Vec3 below = kUp * -6.0f, above = kUp * 40.0f;
+    bounds.AddQuad(from + below, from + above, to + above, to + below, kWhite);
+}
+
+Model& PieceBuilder::BatchAt(Batch batch, float z) {
+    return stretches[static_cast<std::size_t>(Clamp(z, 0, Length()) / kStretchLength)][batch];
+}
+
+void PieceBuilder::Spread(Batch batch, const Model& model) {
+    for (const Face& face : model.faces) BatchAt(batch, face.Center().z).faces.push_back(face);
+}
+
+void PieceBuilder::Place(const Model& model, const Vec3& position, const Quat& rotation, Solid solid) {
+    BatchAt(kMiddle, position.z).Add(model, position, rotation);
+    const Model footprint = Footprint(model);
+    const Bounds area = footprint.GetBounds();
+    taken.push_back({position + rotation * area.Center(), RadiusOf(area)});
+    if (solid == Solid::None || ground.BeyondFence(ground.SpotAt(position)) > RadiusOf(area) + kOutOfReach) return;
+    obstacles.Add(solid == Solid::Mesh ? model : footprint, position, rotation);
+}
+
+bool PieceBuilder::IsFree(const Vec3& place, Detail detail) const {
+    const auto isNear = [&](const Vec3& center, float radius) { return LengthSquared(Flat(place - center)) < Square(radius); };
+    const float margin = detail == Detail::Near ? 0 : 1.2f;
+    const auto inClearing = [&](const Clearing& clearing) { return isNear(plan.course->At(clearing.spot), clearing.radius); };
+    return std::ranges::none_of(taken, [&](const Circle& circle) { return isNear(circle.center, circle.radius + margin); }) &&
+           std::ranges::none_of(waters, [&](const Bounds& water) { return water.Contains(place); }) &&
+           (detail == Detail::Near || std::ranges::none_of(ground.Lie().clearings, inClearing));
+}
+
+bool PieceBuilder::IsHidden(const Vec3& top) const {
+    return ground.Lie().roadStart || top.z > kFogHides || top.y <= HiddenBelow(top.x, top.z);
+}
+
+}  // namespace ll::road

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+
+#include "content/models/scenery/Towers.h"
+#include "content/road/builder/Fittings.h"
+#include "content/road/builder/Ground.h"
+#include "platform/math/RandomSource.h"
+#include "platform/physics/CollisionMesh.h"
+
+namespace ll::road {
+
+struct HouseDesign;
+
+/// What of a model stops the walker and the car.
+enum class Solid { None, Footprint, Mesh };
+
+/// Near things vanish with distance, and only middle ones cast shadows.
+enum class Detail { Near, Middle, Far };
+
+/// Copies of a few models, strewn over a band on both sides of the road.
+struct Scattering {
+    const std::vector<kit::Model>& kinds;
+    int count = 0;           ///< places that are tried
+    Vec2 sides{10, 60};      ///< the band's nearest and farthest distance from the centre line
+    int onlySide = 0;        ///< -1 for the left alone, 1 for the right
+    Vec2 stretch{0, 1e4f};   ///< from and to which z
+    float cover = 1;         ///< below 1 they gather in clumps that take up about this share of the band
+    Vec2 scales{0.8f, 1.25f};
+    Detail detail = Detail::Middle;
+    Solid solid = Solid::None;
+    bool takesGroundColor = false;  ///< multiplies white models by the colour of the ground they stand on
+};
+
+/// Lays out one piece: the land and the road first, then whatever is put on them. Headings are from the road's.
+class PieceBuilder {
+public:
+    explicit PieceBuilder(Landscape land);
+
+    const Ground& GetGround() const { return ground; }
+    float Length() const { return ground.Lie().length; }
+    Mark MarkAt(const Spot& spot, float heading = 0) const;
+
+    void Put(const kit::Model& model, const Mark& mark, Solid solid = Solid::Footprint);
+    void Put(const kit::Model& model, const Spot& spot, float heading = 0, Solid solid = Solid::Footprint);
+    /// Leans with the ground, as a wreck does.
+    void Lay(const kit::Model& model, const Spot& spot, float heading = 0);
+    /// Leaves out what would be seen appearing, so it is for things of which there are many.
+    void Plant(const kit::Model& model, const Spot& spot, float heading = 0, Solid solid = Solid::Footprint);
+    /// Keeps off the road, the clearings and whatever was put before.
+    void Scatter(const Scattering& scattering);
+    /// Paints a flat model onto the ground.
+    void Drape(const kit::Model& flat, const Spot& spot);
+    /// A ragged patch of bare ground; the radii are {across, along}.
+    void Patch(const Spot& spot, const Vec2& radii, const Color& color);
+    /// Still water, `level` m above the road, over a rectangle of spots. Nothing is scattered under it.
+    void Flood(const Spot& from, const Spot& to, float level);
+    void Fence(models::FenceStyle style, const std::vector<Spot>& corners);
+    void PowerLine(float side);
+    void AddMill(const models::Mill& mill, const Spot& spot, float heading, float speed);
+    /// A burnt-out plot facing the road, on which the house stands when the road switches it on.
+    void AddHome(const HouseDesign& design, const Spot& spot);
+    /// A house that is always there and holds no loot.
+    void AddStandingHouse(const HouseDesign& design, const Mark& mark);
+    void Patrol(const std::vector<Spot>& spots);
+    void Fit(Fitting fitting) { plan.fittings.push_back(std::move(fitting)); }
+    /// Stops the walker and the car, unseen and at any height.
+    void Wall(const Vec3& from, const Vec3& to);
+    void MakeSandy() { plan.isSandy = true; }
+
+    /// Adds what every piece has, and bakes it.
+    PiecePlan Finish();
+
+private:
+    enum Batch { kGround, kPaint, kWater, kNear, kMiddle, kFar, kBatchCount };
+    using Stretch = std::array<kit::Model, kBatchCount>;
+    struct Circle {
+        Vec3 center;
+        float radius = 0;
+    };
+
+    kit::Model& BatchAt(Batch batch, float z);
+    void Spread(Batch batch, const kit::Model& model);
+    void Place(const kit::Model& model, const Vec3& position, const Quat& rotation, Solid solid);
+    bool IsFree(const Vec3& place, Detail detail) const;
+    bool IsHidden(const Vec3& top) const;
+
+    void AddFences(float side);
+    void AddMarkerPosts();
+    void AddRunOut();
+    void AddGroundCover();
+    void BakeChunks();
+    void BakeSolids();
+
+    Ground ground;
+    RandomSource random;
+    PiecePlan plan;
+    std::vector<Stretch> stretches;
+    std::vector<Circle> taken;
+    std::vector<Bounds> waters;
+    kit::Model roadSolid;
+    kit::Model obstacles;
+    kit::Model bounds;
+    /// Only there at times, but always walked round.
+    kit::Model houseSolids;
+};
+
+}  // namespace ll::road

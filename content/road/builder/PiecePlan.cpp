@@ -1,0 +1,67 @@
+#include "content/road/builder/PiecePlan.h"
+
+#include "content/kit/Meshes.h"
+#include "content/settings/Surfaces.h"
+#include "game/road/Tags.h"
+#include "game/road/WayPiece.h"
+#include "platform/core/Object.h"
+#include "platform/navigation/NavTile.h"
+#include "platform/physics/Collider.h"
+
+namespace ll::road {
+
+namespace {
+
+Object& AddSolid(Object& parent, std::string name, std::shared_ptr<const CollisionMesh> mesh, PhysicsMaterialPtr material, SurfaceType surface) {
+    Object& solid = parent.AddChild(std::move(name));
+    solid.Add<MeshCollider>().SetSharedMesh(std::move(mesh)).SetMaterial(std::move(material));
+    solid.Add<StepSurface>().surfaceType = surface;
+    return solid;
+}
+
+/// A car that grazes a fence slides along it.
+const PhysicsMaterialPtr& Slick() {
+    static const auto slick = std::make_shared<const PhysicsMaterial>(PhysicsMaterial{.name = "Slick", .friction = 0});
+    return slick;
+}
+
+}  // namespace
+
+void PiecePlan::Assemble(Object& root) const {
+    root.Add<RoadCourse>().course = course;
+    root.Add<NavSurface>().tile = navigation;
+
+    WayPiece& piece = root.Add<WayPiece>();
+    piece.spawnNewPiecePoint = root.AddChild("End", course->At(course->Length()));
+    piece.resetCarPoint = root.AddChild("Reset point", resetPoint, LookRotation(course->Direction(resetPoint.z)));
+
+    Object& scenery = root.AddChild("Scenery");
+    for (const Chunk& chunk : chunks) {
+        MeshRenderer& renderer = kit::AddModel(scenery, chunk.mesh, chunk.material);
+        renderer.castsShadows = chunk.castsShadows;
+        renderer.drawDistance = chunk.drawDistance;
+    }
+
+    AddSolid(root, "Road", road, surfaces::Asphalt(), SurfaceType::concrete);
+    AddSolid(root, "Terrain", terrain, isSandy ? surfaces::Sand() : surfaces::Grass(), SurfaceType::grass);
+    AddSolid(root, "Bounds", bounds, Slick(), SurfaceType::grass).SetLayer(kIgnoreRaycastLayer);
+    AddObstacle(root, obstacles, SurfaceType::concrete);
+    for (const Fitting& fit : fittings) fit(root);
+}
+
+Object& AddObstacle(Object& parent, std::shared_ptr<const CollisionMesh> mesh, SurfaceType surface) {
+    Object& obstacle = AddSolid(parent, "Obstacles", std::move(mesh), nullptr, surface);
+    obstacle.SetLayer(Layer::Named(layers::kViewObstacles));
+    return obstacle;
+}
+
+Object& AddCrossing(Object& root, std::string name, float z, bool isTrigger) {
+    // Deeper than the van travels in a step.
+    constexpr Vec3 kSize{160, 60, 2};
+    Object& crossing = root.AddChild(std::move(name), root.Require<RoadCourse>().course->At(z));
+    crossing.SetLayer(kIgnoreRaycastLayer);
+    crossing.Add<BoxCollider>().SetSize(kSize).SetTrigger(isTrigger);
+    return crossing;
+}
+
+}  // namespace ll::road

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/kit/Model.h"
+#include "content/road/builder/PiecePlan.h"
+
+namespace ll::road {
+
+/// A furnished house, centred on the origin with its porch along +Z. It is made once and outlives every piece.
+struct HouseDesign {
+    /// The floor's height above the ground, m.
+    static constexpr float kFloor = 0.3f;
+
+    Color paint;
+    Vec3 size;  ///< of the walls
+    /// The slab, the chimney and charred stumps of walls: all that shows without the house, and hidden within it.
+    kit::Model ruin;
+    kit::Model ruinSolid;
+    kit::Model solid;
+    SharedMesh outside;
+    SharedMesh inside;
+    SharedMesh panes;
+    std::shared_ptr<const CollisionMesh> collision;
+    std::vector<Fitting> fittings;
+    std::vector<Vec3> lootPoints;
+    std::optional<Mark> firstAid;
+};
+
+/// Switched off, until the road picks it and fills it.
+Fitting LootedHouse(const HouseDesign& design, const Mark& mark);
+Fitting StandingHouse(const HouseDesign& design, const Mark& mark);
+
+namespace houses {
+
+/// One room, 7.5 by 6 m.
+const HouseDesign& BrownCabin();
+const HouseDesign& RedCabin();
+/// A kitchen and a bedroom, 9.5 by 6.5 m.
+const HouseDesign& TealCottage();
+const HouseDesign& YellowCottage();
+/// Three rooms, 12 by 6.5 m.
+const HouseDesign& WhiteRanch();
+const HouseDesign& BlueRanch();
+
+}  // namespace houses
+}  // namespace ll::road
