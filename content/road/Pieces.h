@@ -41,14 +41,14 @@ struct YardMarks {
     Mark van;
     Mark walker;
     Mark gate;
-    Mark key;          ///< on a crate by the grave
+    Mark key;          ///< on a crate near the van
     Mark accumulator;  ///< on the workbench under the tin roof
     Mark canister1;    ///< beside the barrels under the tin roof
     Mark canister2;    ///< by the dry well
-    Mark suppliesBox;  ///< on the porch
+    Mark suppliesBox;  ///< on a crate by the porch
     Mark machete;      ///< on the chopping block by the woodpile
-    Mark revolver;     ///< on the table in the house
-    Mark firstAid;     ///< on the kitchen counter in the house
+    Mark revolver;     ///< on the picnic table at the back
+    Mark firstAid;     ///< beside the revolver
 };
 const YardMarks& Yard();
 

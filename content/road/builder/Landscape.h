@@ -41,6 +41,8 @@ struct Landscape {
     std::vector<Clearing> clearings;
     /// From and to which z a bridge's own sides stand in for the fences.
     Vec2 bridge;
+    /// From and to which z both fences are a wall of scrap iron.
+    Vec2 walled;
 
     Color grass = palette::kGrass;
     Color patches = palette::kGrassOlive;

@@ -127,7 +127,7 @@ void PieceBuilder::Patch(const Spot& spot, const Vec2& radii, const Color& color
     const Ring ring = RingAtY(rim, 0);
     for (int i = 0; i < kCorners; ++i) patch.AddTriangle({}, ring[(i + 1) % kCorners], ring[i], color);
     Drape(patch.Subdivided(4).Deformed(offRoad).Varied(0.03f), spot);
-    taken.push_back({origin, std::min(radii.x, radii.y) * 0.85f});
+    Reserve(spot, std::min(radii.x, radii.y) * 0.85f);
 }
 
 void PieceBuilder::Flood(const Spot& from, const Spot& to, float level) {
@@ -204,7 +204,7 @@ void PieceBuilder::Patrol(const std::vector<Spot>& spots) {
     std::vector<Vec3> points;
     for (const Spot& spot : spots) {
         points.push_back(ground.At(spot));
-        taken.push_back({points.back(), 2.5f});
+        Reserve(spot, 1.5f);
     }
     Fit(PatrolWay(std::move(points)));
 }

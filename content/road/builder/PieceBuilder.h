@@ -49,6 +49,8 @@ public:
     void Plant(const kit::Model& model, const Spot& spot, float heading = 0, Solid solid = Solid::Footprint);
     /// Keeps off the road, the clearings and whatever was put before.
     void Scatter(const Scattering& scattering);
+    /// Keeps whatever is scattered later out of a circle.
+    void Reserve(const Spot& spot, float radius) { taken.push_back({plan.course->At(spot), radius}); }
     /// Paints a flat model onto the ground.
     void Drape(const kit::Model& flat, const Spot& spot);
     /// A ragged patch of bare ground; the radii are {across, along}.

@@ -53,7 +53,9 @@ void PieceBuilder::AddFences(float side) {
     for (float z = land.roadStart.value_or(0); z < Length();) {
         const bool isAtPass = (z < kGuardrailLength && !land.roadStart) || z > Length() - kGuardrailLength;
         const bool isByBridge = land.bridge.y > 0 && z > land.bridge.x - 40 && z < land.bridge.y + 40;
-        const FenceStyle style = isAtPass || isByBridge ? FenceStyle::Guardrail : (side < 0 ? land.left : land.right).fence;
+        const bool isWalled = z > land.walled.x && z < land.walled.y;
+        const FenceStyle own = isWalled ? FenceStyle::Sheets : (side < 0 ? land.left : land.right).fence;
+        const FenceStyle style = isAtPass || isByBridge ? FenceStyle::Guardrail : own;
 
         // Where the fence swings out, a span covers less of the road's length.
         const float stride = models::SpanLength(style) / ll::Length(Flat(postAt(z + 1, 0) - postAt(z, 0)));

@@ -1,0 +1,97 @@
+#include "content/road/pieces/Dressing.h"
+
+#include "content/road/builder/Pass.h"
+
+namespace ll::road {
+
+using namespace models;
+using namespace palette;
+
+namespace {
+
+constexpr float kNearestTree = 9.5f;
+constexpr float kFarTreesFrom = 52;
+
+}  // namespace
+
+Clearing Plot(const Spot& home) {
+    return {home, 13};
+}
+
+void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& spot) {
+    // `out` runs away from the road.
+    const auto at = [&](float along, float out) { return Spot{spot.z + along, spot.side + Sign(spot.side) * out}; };
+    const float front = TowardsRoad(spot.side);
+    piece.AddHome(design, spot);
+    piece.Patrol({at(-9.5f, -8), at(9.5f, -8), at(9.5f, 6.5f), at(-9.5f, 6.5f)});
+    piece.Fence(FenceStyle::Pickets, {at(-12, 2), at(-12, -10.5f), at(-6.5f, -10.5f)});
+    piece.Fence(FenceStyle::Pickets, {at(12, -3), at(12, -10.5f), at(6.5f, -10.5f)});
+
+    switch (RoundToInt(spot.z) % 3) {
+        case 0:
+            piece.Put(WashingLine(6), at(0, 9), front, Solid::None);
+            piece.Put(Outhouse(), at(13, 5), front);
+            break;
+        case 1:
+            piece.Put(Well(), at(13.5f, 1), front);
+            piece.Put(LogPile(2.5f).Scaled(0.6f), at(2, 9), front);
+            break;
+        default:
+            piece.Put(Shed(kWoodGrey), at(3, 10.2f), front);
+            piece.Put(TyreStack(3), at(13, 0));
+    }
+    piece.Plant(flora::Oaks()[RoundToInt(spot.z) % flora::Oaks().size()], at(-14, 5));
+    AddBarrel(piece, at(-7.5f, -5), design.paint);
+}
+
+void ScatterTrees(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover) {
+    piece.Scatter({.kinds = kinds, .count = count, .sides = {kNearestTree, kFarTreesFrom}, .cover = cover, .solid = Solid::Footprint});
+}
+
+void ScatterWoods(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover) {
+    piece.Scatter({.kinds = kinds, .count = count, .sides = {kFarTreesFrom, 175}, .cover = cover, .scales = {0.85f, 1.45f}, .detail = Detail::Far});
+    piece.Scatter({.kinds = kinds, .count = count / 14, .sides = {36, 110}, .stretch = {piece.Length() - 30, piece.Length()}, .detail = Detail::Far});
+}
+
+void ScatterScrub(PieceBuilder& piece, float amount) {
+    const auto count = [&](float usual) { return RoundToInt(usual * amount); };
+    piece.Scatter({.kinds = flora::Boulders(), .count = count(50), .sides = {11, 70}, .scales = {0.5f, 1.6f}, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = flora::Bushes(), .count = count(130), .sides = {9, 60}, .cover = 0.55f, .scales = {0.6f, 1.3f}});
+    piece.Scatter({.kinds = flora::Sagebrush(), .count = count(60), .sides = {7, 24}, .scales = {0.6f, 1.2f}});
+    piece.Scatter({.kinds = flora::Flowers(), .count = count(330), .sides = {6, 20}, .cover = 0.3f, .detail = Detail::Near});
+}
+
+void AddCones(PieceBuilder& piece, const Spot& from, const Spot& to, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float t = i / (count - 1.0f);
+        piece.Fit(Knockable(TrafficCone(), piece.MarkAt({Lerp(from.z, to.z, t), Lerp(from.side, to.side, t)}, i * 20.0f), 4));
+    }
+}
+
+void AddBarrel(PieceBuilder& piece, const Spot& spot, const Color& paint) {
+    piece.Fit(Knockable(Barrel(paint), piece.MarkAt(spot), 20));
+}
+
+void AddCampfire(PieceBuilder& piece, const Spot& spot) {
+    piece.Put(Campfire(), spot, 0, Solid::None);
+    piece.Fit(Fire(piece.MarkAt(spot).position + kUp * 0.2f));
+}
+
+void AddFurrows(PieceBuilder& piece, const Spot& spot, const Vec2& size, const Color& color) {
+    constexpr float kSpacing = 2.2f, kStep = 4;
+    const Course& course = *piece.GetGround().GetCourse();
+    const auto at = [&](float along, float across) { return Flat(course.At(Spot{spot.z + along, across}) - course.At(spot.z)); };
+    kit::Model furrows;
+    for (float left = -size.x / 2; left < size.x / 2; left += kSpacing) {
+        for (float along = -size.y / 2; along < size.y / 2; along += kStep) {
+            furrows.AddQuad(at(along, left), at(along + kStep, left), at(along + kStep, left + kSpacing / 2), at(along, left + kSpacing / 2), color);
+        }
+    }
+    piece.Drape(furrows.Varied(0.03f), spot);
+}
+
+float Within(const Spot& spot, const Spot& middle, const Vec2& radii) {
+    return SmoothStep(1 - Length(Vec2{spot.side - middle.side, spot.z - middle.z} / radii));
+}
+
+}  // namespace ll::road

@@ -1,0 +1,70 @@
+#include "content/road/builder/Pass.h"
+#include "content/road/pieces/Dressing.h"
+#include "content/road/pieces/Plans.h"
+
+namespace ll::road::plans {
+
+using namespace kit;
+using namespace models;
+using namespace palette;
+
+PiecePlan PoplarAvenue() {
+    constexpr Spot kCottage{215, -34};
+    PieceBuilder piece({.seed = 11,
+                        .length = 420,
+                        .bends = {{30, 0}, {190, 20}, {350, 0}},
+                        .left = {.widths = {{0, 15}}, .fence = FenceStyle::Rails, .plain = 34, .hillHeight = 18},
+                        .right = {.widths = {{0, 15}}, .fence = FenceStyle::StoneWall, .plain = 40, .hillHeight = 20},
+                        .clearings = {{kCottage, 9, false}},
+                        .grass = Lerp(kGrass, kGrassOlive, 0.3f)});
+    piece.Fit(WalkerWall(piece.Length() - kRunOut));
+    piece.Put(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming);
+    piece.Put(Cottage(kCream, kRust), kCottage, 90);
+    piece.Put(HandSign("APPLES\nTAKE THEM ALL"), {178, 7.8f}, 195);
+    piece.Put(Crate(0.7f), {180, 9.5f}, 20);
+    piece.Fit(Knockable(Crate(0.7f), piece.MarkAt({176, 6.3f}, 10), 10));
+    for (int i = 0; i < 4; ++i) piece.Put(Beehive(), {236.0f + i * 2.2f, -19}, 90);
+
+    for (float z = 116; z < 340; z += 14) {
+        for (float side : {-11.0f, 11.0f}) piece.Plant(flora::Poplars()[RoundToInt(z * 0.37f + side + 11) % 6], {z, side}, z * 9);
+    }
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i < 13; ++i) piece.Plant(flora::AppleTrees()[(row + i) % 6], {150.0f + i * 9, 22.0f + row * 8}, i * 70.0f);
+    }
+    piece.Scatter({.kinds = flora::Oaks(), .count = 40, .sides = {20, 55}, .onlySide = -1, .cover = 0.5f});
+    ScatterWoods(piece, flora::FarOaks(), 420);
+    ScatterWoods(piece, flora::FarPines(), 300);
+    ScatterScrub(piece, 0.8f);
+    return piece.Finish();
+}
+
+PiecePlan ChapelHill() {
+    constexpr Spot kChapel{232, 30}, kGraves{205, 24};
+    PieceBuilder piece({.seed = 12,
+                        .length = 440,
+                        .bends = {{20, 0}, {200, -30}, {376, 0}},
+                        .rises = {{150, 0}, {226, 3}},
+                        .left = {.widths = {{0, 18}}, .fence = FenceStyle::Wire, .plain = 25},
+                        .right = {.widths = {{0, 14}}, .fence = FenceStyle::StoneWall, .plain = 26},
+                        .clearings = {{kChapel, 13}, {kGraves, 11}}});
+    piece.Fit(WalkerWall(piece.Length() - kRunOut));
+    piece.Put(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming);
+    piece.Put(Chapel(), kChapel, -115);
+    piece.Patch({226, 15}, {11, 4}, kGravel);
+    piece.Put(HandSign("BACK IN\n5 MINUTES\n- GOD"), {219, 8.5f}, 205);
+    piece.Put(Bench(), {239, 19}, -90);
+    piece.Fit(Crows(piece.MarkAt(kChapel).position + kUp * 17.0f));
+    for (std::uint32_t i = 0; i < 20; ++i) piece.Put(Gravestone(i), {kGraves.z - 7 + i % 5 * 3.2f, kGraves.side - 6 + i / 5 * 3.6f}, -90);
+    piece.Put(flora::DeadTrees()[1].Scaled(1.4f), {194, 29});
+    AddCones(piece, {140, 4.9f}, {152, 4.2f}, 3);
+    piece.Lay(CarWreck(1), {158, 7.4f}, 8);
+
+    piece.PowerLine(-10);
+    ScatterTrees(piece, flora::Oaks(), 90);
+    ScatterTrees(piece, flora::Pines(), 70, 0.35f);
+    ScatterWoods(piece, flora::FarPines(), 750);
+    ScatterScrub(piece);
+    return piece.Finish();
+}
+
+}  // namespace ll::road::plans

@@ -1,0 +1,79 @@
+#include "content/kit/Solids.h"
+#include "content/models/Figures.h"
+#include "game/road/props/TraderTrigger.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Outline.h"
+#include "content/road/pieces/Dressing.h"
+#include "content/road/pieces/Plans.h"
+
+namespace ll::road::plans {
+
+using namespace kit;
+using namespace models;
+using namespace palette;
+
+namespace {
+
+Fitting Stallholder(const Mark& stall) {
+    return [stall](Object& root) {
+        Object& trader = root.AddChild("Trader", stall.position, stall.Rotation());
+        AddFigure(trader, Figure::Trader);
+        // It reaches over the counter, so that he can be spoken to from anywhere in front of it.
+        AddBoxCollider(trader, {{-1.2f, 0, -0.4f}, {1.2f, 2.1f, 1.45f}}).SetTrigger(true);
+        trader.Add<Outline>();
+        trader.Add<TraderTrigger>().isUseWithoutItem = true;
+    };
+}
+
+}  // namespace
+
+PiecePlan Trader() {
+    constexpr Spot kCamp{232, 18}, kStall{230, 13};
+    PieceBuilder piece({.seed = 61,
+                        .length = 420,
+                        .bends = {{20, 0}, {170, -16}, {250, -16}, {372, 0}},
+                        .left = {.widths = {{0, 16}}, .fence = FenceStyle::Rails, .plain = 22},
+                        .right = {.widths = {{0, 16}}, .fence = FenceStyle::Rails, .plain = 14},
+                        .clearings = {{kCamp, 15}}});
+    piece.Put(HandSign("TRADER\n100 M", 0.45f), {132, 8}, 190);
+    piece.Put(HandSign("WE BUY\nANYTHING SHINY", 0.4f), {168, 8.5f}, 185);
+    piece.Put(HandSign("SLOW DOWN", 0.5f), {198, 8}, 190);
+    piece.Patch(kCamp, {15, 17}, Lerp(kDirt, kSand, 0.35f));
+
+    const Mark stall = piece.MarkAt(kStall, -100);
+    piece.Put(MarketStall(kRed, 3), stall, Solid::Mesh);
+    piece.Put(Signboard("MO'S SWAPS", 0.42f, kMustard, kRustDark).At(0, 3.7f, -1.15f) + Box({0.08f, 1, 0.08f}, kWoodDark).At(1.3f, 3.4f, -1.24f).PairedX(), stall, Solid::None);
+    piece.Fit(Stallholder(stall));
+    piece.Fit(SpareCanister(stall * Mark{{-2.9f, 0, 2}, 30}));
+    piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
+    piece.Fit(SpareFirstAid(stall * Mark{{2.9f, 0.71f, 1.3f}, -10}));
+
+    const Model pole = Rod({0, -0.5f, 0}, {0, 7, 0}, 0.1f, kWoodDark);
+    const Spot poles[] = {{216, -7}, {220, 7.5f}, {242, 7.5f}, {246, -7}};
+    for (std::size_t i = 0; i < std::size(poles); ++i) {
+        piece.Put(pole, poles[i]);
+        if (i > 0) piece.Put(Bunting(piece.MarkAt(poles[i - 1]).position + kUp * 6.8f, piece.MarkAt(poles[i]).position + kUp * 6.8f), Mark{}, Solid::None);
+    }
+    piece.Lay(Caravan(kTeal), {236, 21}, 200);
+    piece.Put(ShippingContainer(kRust), {222, 25}, 60);
+    piece.Put(Shelter({4.5f, 3.5f}, 2.9f, kTeal), {243, 16}, -110, Solid::Mesh);
+    piece.Put(PicnicTable(), {243, 16}, -20);
+    AddCampfire(piece, {237, 13.5f});
+    piece.Put(TyreStack(4), {224, 17});
+    piece.Put(TyreStack(2), {223, 16.2f});
+    piece.Put(Pallet(), {226, 19}, 20);
+    piece.Put(FuelPump(kTeal), {221.5f, 13}, -120);
+    piece.Put(WashingLine(6), {231, 28}, 90, Solid::None);
+    piece.AddMill(WindPump(), {244, 26}, 190, 80);
+    piece.Lay(CarWreck(2), {256, 13}, 40);
+    AddBarrel(piece, {212, 6.6f}, kTeal);
+
+    ScatterTrees(piece, flora::Oaks(), 80);
+    ScatterTrees(piece, flora::Birches(), 40);
+    ScatterWoods(piece, flora::FarPines(), 700);
+    ScatterScrub(piece);
+    return piece.Finish();
+}
+
+}  // namespace ll::road::plans

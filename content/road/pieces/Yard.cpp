@@ -1,0 +1,146 @@
+#include "content/kit/Meshes.h"
+#include "content/kit/Solids.h"
+#include "content/models/scenery/Furniture.h"
+#include "content/road/Pieces.h"
+#include "platform/physics/Collider.h"
+#include "content/road/pieces/Dressing.h"
+#include "content/road/pieces/Plans.h"
+
+namespace ll::road::plans {
+
+using namespace kit;
+using namespace models;
+using namespace palette;
+
+namespace {
+
+// The fenced yard: x to both sides, z from the back to the gate.
+constexpr float kHalfWidth = 17, kBack = 50, kGate = 88, kGateHalfWidth = 4;
+constexpr float kLength = 176;
+
+const Mark kHouse{{-11.4f, 0, 69}, 90};
+const Mark kWorkshop{{13, 0, 73}, -90};
+const Mark kBench = kWorkshop * Mark{{0.9f, 0, -0.9f}};
+const Mark kKeyCrate{{5.2f, 0, 67.5f}, 20};
+const Mark kBlock{{-9, 0, 81}};
+const Mark kPicnicTable{{6, 0, 53.5f}, 10};
+const Mark kPorchCrate{{-5, 0, 73.6f}, 100};
+constexpr float kCrateSize = 0.8f, kBlockHeight = 0.62f, kPicnicHeight = 0.785f;
+
+Spot At(float x, float z) {
+    return {z, x};
+}
+
+Model GateLeaf() {
+    const Model frame = Tube({{0, 0.2f, 0}, {0, 1.9f, 0}, {kGateHalfWidth, 1.9f, 0}, {kGateHalfWidth, 0.2f, 0}, {0, 0.2f, 0}}, 0.06f, kTealDark, 5);
+    return {frame, Rod({0.4f, 0.2f, 0}, {0.4f, 1.9f, 0}, 0.022f, kTeal, 4).Repeated(9, {0.4f, 0, 0}), Rod({0, 0.2f, 0}, {kGateHalfWidth, 1.9f, 0}, 0.035f, kRust, 4)};
+}
+
+void AddEnclosure(PieceBuilder& piece) {
+    const std::vector<Spot> corners = {At(-kGateHalfWidth, kGate), At(-kHalfWidth, kGate), At(-kHalfWidth, kBack), At(kHalfWidth, kBack), At(kHalfWidth, kGate), At(kGateHalfWidth, kGate)};
+    piece.Fence(FenceStyle::Rails, {corners[0], corners[1]});
+    piece.Fence(FenceStyle::Sheets, {corners.begin() + 1, corners.end() - 1});
+    piece.Fence(FenceStyle::Rails, {corners[4], corners[5]});
+    for (std::size_t i = 1; i < corners.size(); ++i) piece.Wall(piece.MarkAt(corners[i - 1]).position, piece.MarkAt(corners[i]).position);
+
+    const Model posts = Block({kGateHalfWidth, -0.5f, -0.18f}, {kGateHalfWidth + 0.36f, 5.4f, 0.18f}, kWoodDark).PairedX();
+    const Model lintel = Box({kGateHalfWidth * 2 + 2, 0.3f, 0.3f}, kWoodDark).At(0, 5, 0) + Signboard("NORTH", 0.5f, kWoodDark, kCream).Turned(0, 180, 2).At(0, 5, -0.22f);
+    piece.Put(posts + lintel, At(0, kGate), 0, Solid::Mesh);
+}
+
+/// Two people lived here and there was water. Now there is one, and a van.
+void AddHomeLife(PieceBuilder& piece) {
+    piece.AddStandingHouse(houses::TealCottage(), kHouse);
+    piece.Put(Bench(), kHouse * Mark{{-1.9f, HouseDesign::kFloor, 3.7f}});
+    piece.Put(Crate(kCrateSize), kPorchCrate);
+
+    piece.Put(flora::Oaks()[5].Scaled(1.25f), At(-11, 55));
+    piece.Put(FreshGrave(), At(-7.2f, 56.5f), 30, Solid::None);
+    piece.Put(Chair(kRed), At(-5.4f, 57.6f), -110);
+    piece.Put(WashingLine(6), At(-1, 52.5f), 8, Solid::None);
+    piece.Put(PicnicTable(), kPicnicTable);
+    piece.Put(Outhouse(), At(14.8f, 52.4f), -45);
+
+    piece.Put(Well(), At(11.5f, 61), -60);
+    piece.Put(HandSign("DRY", 0.28f), At(13.2f, 62.8f), -80);
+    piece.AddMill(WindPump(), At(12.5f, 83.5f), 200, 45);
+    piece.Put(LogPile(2.6f).Scaled(0.7f), At(-13, 83), 70);
+    piece.Put(Stump(2).Scaled(1.25f), kBlock);
+    piece.Put(HandSign("DAY 412\nNO RAIN\nTIME TO GO", 0.24f), At(-6.4f, 86.6f), 172);
+}
+
+void AddWorkshop(PieceBuilder& piece) {
+    piece.Put(Shelter({8, 4.4f}, 3.1f, kRust), kWorkshop, Solid::Mesh);
+    piece.Put(Workbench(), kBench, Solid::Mesh);
+    piece.Put(Barrel(kRed), kWorkshop * Mark{{-2.9f, 0, -1.2f}});
+    piece.Put(Barrel(kTeal), kWorkshop * Mark{{-2.2f, 0, -1.4f}, 50});
+    piece.Put(Barrel(kRust).Turned(90, 30, 0).At(0, 0.3f, 0), kWorkshop * Mark{{-5.2f, 0, -0.8f}});
+    piece.Put(TyreStack(3), kWorkshop * Mark{{3.1f, 0, -1.2f}});
+    piece.Put(Pallet().Turned(-75, 0, 0).At(0, 0.5f, 0), kWorkshop * Mark{{0, 0, -3.6f}}, Solid::None);
+    piece.Put(Crate(kCrateSize), kKeyCrate);
+    piece.Put(Suitcase(kLeather), At(5.9f, 66.3f), 60, Solid::None);
+    piece.Put(Tyre(), At(8.4f, 79.5f), 0, Solid::None);
+}
+
+}  // namespace
+
+PiecePlan Yard() {
+    const auto hollow = [](const Spot& spot, float height) {
+        const float outside = std::max({std::abs(spot.side) - kHalfWidth, kBack - spot.z, spot.z - kGate});
+        // A ridge closes the view behind the yard, where the land ends.
+        const float ridge = SmoothStep(InverseLerp(kBack - 8, 0, spot.z)) * (13 + std::sin(spot.side / 19) * 3);
+        return std::max(height * SmoothStep(InverseLerp(7, 20, outside)), ridge);
+    };
+    const Verge verge = {.widths = {{0, 13}}, .fence = FenceStyle::Rails, .plain = 26, .hillHeight = 14};
+    PieceBuilder piece({.seed = 5, .length = kLength, .roadStart = kGate, .left = verge, .right = verge, .sculpt = hollow});
+    piece.Patch(At(0, 76), {6.5f, 14}, Lerp(kDirt, kGravel, 0.5f));
+    piece.Patch(At(11, 73), {6, 6}, kDirt);
+    AddEnclosure(piece);
+    AddHomeLife(piece);
+    AddWorkshop(piece);
+    piece.Put(Mailbox(kRed), At(6.3f, kGate + 3), -90);
+    piece.PowerLine(-7);
+    piece.Scatter({.kinds = flora::Flowers(), .count = 90, .sides = {4, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Near});
+    piece.Scatter({.kinds = flora::Tufts(), .count = 130, .sides = {0, 5}, .stretch = {kBack, 64}, .detail = Detail::Near, .takesGroundColor = true});
+
+    piece.Scatter({.kinds = flora::Pines(), .count = 130, .sides = {20, 60}, .cover = 0.6f});
+    piece.Scatter({.kinds = flora::Pines(), .count = 34, .sides = {0, 20}, .stretch = {4, kBack - 4}});
+    piece.Scatter({.kinds = flora::Birches(), .count = 26, .sides = {19, 40}});
+    piece.Scatter({.kinds = flora::Bushes(), .count = 90, .sides = {18.5f, 50}});
+    piece.Scatter({.kinds = flora::Boulders(), .count = 24, .sides = {20, 60}});
+    ScatterWoods(piece, flora::FarPines(), 420, 0.55f);
+    return piece.Finish();
+}
+
+}  // namespace ll::road::plans
+
+namespace ll::road {
+
+const YardMarks& Yard() {
+    using namespace plans;
+    const auto on = [](const Mark& furniture, float height, float heading = 0) { return furniture * Mark{kUp * height, heading}; };
+    static const YardMarks marks = {.van = {{0, 0, 75}},
+                                    .walker = {{2.6f, 0, 62}, -6},
+                                    .gate = {{0, 0, kGate}},
+                                    .key = on(kKeyCrate, kCrateSize),
+                                    .accumulator = on(kBench, models::kWorkbenchHeight, 8),
+                                    .canister1 = kWorkshop * Mark{{-2.3f, 0, 0}, 25},
+                                    .canister2 = {{9.8f, 0, 61.6f}, -40},
+                                    .suppliesBox = on(kPorchCrate, kCrateSize),
+                                    .machete = on(kBlock, kBlockHeight, 40),
+                                    .revolver = kPicnicTable * Mark{{-0.5f, kPicnicHeight, 0.1f}, 60},
+                                    .firstAid = kPicnicTable * Mark{{0.45f, kPicnicHeight, 0}, -12}};
+    return marks;
+}
+
+Template<> YardGate() {
+    return {"Gate", [](Object& root) {
+                using plans::kGateHalfWidth;
+                static const SharedMesh mesh = kit::ToMesh(plans::GateLeaf().At(-kGateHalfWidth, 0, 0).PairedX());
+                kit::AddModel(root, mesh);
+                kit::AddBoxCollider(root, {{-kGateHalfWidth, -1, -0.15f}, {kGateHalfWidth, 40, 0.4f}});
+                root.SetLayer(kIgnoreRaycastLayer);
+            }};
+}
+
+}  // namespace ll::road
