@@ -92,9 +92,11 @@ std::string OptionNames(const CLI::App& app) {
 
 std::variant<Options, int> ReadCommandLine(int argc, char** argv) {
     const std::vector<std::string> scenes = SceneNames();
-    Options options{
-        .world = {.seed = std::random_device()(), .headless = false, .dataDirectory = StandardDataDirectory()},
-        .scene = scenes.at(0)};
+    Options options;
+    options.world.seed = std::random_device()();
+    options.world.headless = false;
+    options.world.dataDirectory = StandardDataDirectory();
+    options.scene = scenes.at(0);
     CLI::App app("Last Litre: a survival road trip on an endless road.", "lastlitre");
     Describe(app, options, scenes);
     try {
