@@ -1,0 +1,233 @@
+#include "game/player/ObjectView.h"
+#include "game/player/items/Items.h"
+#include "game/player/weapons/WeaponManager.h"
+#include "game/road/House.h"
+#include "game/road/car/FuelTankOnCar.h"
+#include "game/road/props/TraderTrigger.h"
+#include "game/shell/CharacterCanvas.h"
+#include "platform/render/Outline.h"
+#include "tests/game/GameTest.h"
+
+namespace ll {
+namespace {
+
+using hands::Press;
+using testing::Each;
+using testing::ElementsAre;
+
+class CarryingTest : public GameTest {
+protected:
+    CarryingTest() { Begin(); }
+
+    void FaceFiller() {
+        StandByVan(models::GetCamperFittings().filler.center * Vec3{1, 0, 1} - kRight * 1.5f);
+        LookAt(*FindInScene<FuelTankOnCar>());
+    }
+
+    static void DrawMachete() {
+        Press(Key::Tab);
+        Press(Key::Digit2);
+    }
+};
+
+TEST_F(CarryingTest, AHouseHoldsACanisterForADryTankAndItCanBeTaken) {
+    Litres() = 2;
+    const auto* canister = TravelTo<House>().Owner().GetInChildren<FuelCanister>();
+    ASSERT_NE(canister, nullptr);
+    GoTo(*canister);
+    EXPECT_TRUE(Shows("Take"));
+    Press(Key::E);
+    EXPECT_NE(HeldObject(), nullptr);
+}
+
+TEST_F(CarryingTest, SixTakesFillTheSlotsAndTheSeventhIsRefused) {
+    for (const char* kind : {"watch", "fuel", "watch", "cube", "necklace", "tool box"}) Take(kind);
+    EXPECT_FALSE(Shows("NoEmptySlot"));
+
+    const auto extra = Take("bracelet");
+    EXPECT_TRUE(Shows("NoEmptySlot"));
+    EXPECT_TRUE(extra->Interactable());
+    EXPECT_THAT(Slots(), ElementsAre("watch", "fuel", "watch", "cube", "necklace", "tool box"));
+}
+
+TEST_F(CarryingTest, ThrowingAndDroppingEmptyOnlyTheSelectedSlot) {
+    const auto first = Take("watch");
+    const auto second = Take("watch");
+    Press(Key::T);
+    EXPECT_THAT(Slots(), ElementsAre("watch", "", "", "", "", ""));
+    EXPECT_FALSE(Shows("Throw"));
+
+    Press(Key::Digit1);
+    EXPECT_EQ(HeldObject(), first);
+    Press(Key::G);
+    RunSeconds(3);
+    EXPECT_THAT(Slots(), Each(""));
+    EXPECT_LT(Distance(first->Owner().Position(), Walker().Position()), 1.5f);
+    EXPECT_GT(Distance(second->Owner().Position(), Walker().Position()), 2.5f);
+    EXPECT_NEAR(second->Owner().Position().y, Walker().Position().y, 1.5);
+}
+
+TEST_F(CarryingTest, AnObjectInFlightIsTakenOnceAndCanStillBeDropped) {
+    const auto watch = Offer("watch");
+    Press(Key::E);
+    watch->Interact();
+    Press(Key::E);
+    EXPECT_THAT(Slots(), ElementsAre("watch", "", "", "", "", ""));
+
+    Press(Key::G);
+    RunSeconds(1);
+    EXPECT_THAT(Slots(), Each(""));
+    EXPECT_EQ(watch->Owner().Parent(), nullptr);
+    EXPECT_LT(watch->Owner().Position().y, Eye().Position().y - 1);
+}
+
+TEST_F(CarryingTest, LookingStraightToAnotherObjectMovesTheOutline) {
+    const auto aside = [this](float metres) { return Eye().Position() + Eye().Forward() + Eye().Right() * metres; };
+    const Component* things[]{&items::Canister().Instantiate(aside(-0.9f)), &items::Canister().Instantiate(aside(-0.3f)),
+                              items::FirstAidKit().Instantiate(aside(0.3f)).Get<ItemFirstAid>(),
+                              items::FirstAidKit().Instantiate(aside(0.9f)).Get<ItemFirstAid>()};
+    for (const Component* seen : things) {
+        LookAt(*seen);
+        for (const Component* thing : things) EXPECT_EQ(thing->Owner().Require<Outline>().width > 0, thing == seen);
+    }
+}
+
+TEST_F(CarryingTest, WithAWeaponOutATakeGoesIntoItsSlotAndChoosingThatPutsTheWeaponAway) {
+    DrawMachete();
+    const auto watch = Take("watch");
+    EXPECT_EQ(Slots()[0], "watch");
+    EXPECT_EQ(HeldObject(), nullptr);
+    EXPECT_FALSE(watch->Owner().IsActive());
+
+    Press(Key::Digit1);
+    EXPECT_FALSE(IsWeaponOut());
+    EXPECT_TRUE(watch->Owner().IsActive());
+    EXPECT_TRUE(Shows("Throw") && Shows("Drop"));
+}
+
+TEST_F(CarryingTest, TheTraderBuysValuablesAndLeavesTheFuel) {
+    const Ref<PickableObject> sold[]{Take("bracelet"), Take("bracelet")};
+    const auto canister = Take("fuel");
+    WaySpawnManager::Instance->distanceBeforeTrader = 0;
+    Use(TravelTo<TraderTrigger>());
+    ASSERT_TRUE(hands::ClickWidget("Sell all valuables"));
+
+    EXPECT_EQ(SavedData::Money(), 2 * Kind("bracelet").price);
+    EXPECT_THAT(Slots(), ElementsAre("", "", "fuel", "", "", ""));
+    EXPECT_FALSE(sold[0] || sold[1]);
+    EXPECT_EQ(HeldObject(), canister);
+
+    ASSERT_TRUE(hands::ClickWidget("Close"));
+    EXPECT_TRUE(Shows("Use"));
+}
+
+TEST_F(CarryingTest, APourAddsTwoLitresUpToTheTanksSize) {
+    FaceFiller();
+    const float full = CarManagement::Instance->maxFuelTankCapacity;
+    for (const auto& [before, after] : {std::pair{3.0f, 5.0f}, {full - 1, full}}) {
+        Litres() = before;
+        const auto canister = Take("fuel");
+        Press(Key::F);
+        EXPECT_EQ(Litres(), before);
+        RunSeconds(1.1);
+        EXPECT_EQ(Litres(), after);
+        EXPECT_FALSE(canister);
+        EXPECT_THAT(Slots(), Each(""));
+    }
+}
+
+TEST_F(CarryingTest, TheFillerTakesNothingButACanister) {
+    FaceFiller();
+    Take("bracelet");
+    Take("fuel");
+    EXPECT_TRUE(Shows("Use"));
+    for (const char* held : {"the bracelet", "nothing"}) {
+        Press(Key::Digit1);
+        EXPECT_FALSE(Shows("Use")) << held;
+    }
+}
+
+TEST_F(CarryingTest, APourConsumesTheCanisterItBeganWithWhateverTheHandsDoMeanwhile) {
+    FaceFiller();
+    const auto bracelet = Take("bracelet");
+    for (const Key meanwhile : {Key::Digit1, Key::Digit2, Key::G, Key::T}) {
+        SCOPED_TRACE(KeyLabel(meanwhile));
+        Litres() = 1;
+        const auto canister = Take("fuel");
+        Press(Key::F);
+        Press(meanwhile);
+        RunSeconds(1.1);
+        EXPECT_EQ(Litres(), 3);
+        EXPECT_FALSE(canister);
+        EXPECT_TRUE(bracelet);
+        EXPECT_THAT(Slots(), ElementsAre("bracelet", "", "", "", "", ""));
+    }
+}
+
+/// What exists, wherever it is: money and the price of every valuable, and the fuel in the tank and in every canister.
+struct Wealth {
+    int money = SavedData::Money();
+    float litres = FuelTankOf(PlayerCar())->fuelTankCapacity;
+
+    Wealth() {
+        for (const PickableObject* item : FindAllInScene<PickableObject>(Inactive::Include)) Add(*item);
+    }
+
+    void Add(const PickableObject& item) {
+        money += items::KindOf(item.objectData).price;
+        if (item.objectData == items::Fuel()) litres += FuelFiller::kCanisterLitres;
+    }
+};
+
+TEST_F(CarryingTest, NoSequenceOfActionsPartsSlotsFromObjectsOrMakesSomethingFromNothing) {
+    CarManagement::Instance->maxFuelTankCapacity = 10000;
+    FaceFiller();
+    Wealth expected;
+    RandomSource dice(7);
+    const char* const kinds[]{"fuel", "fuel", "watch", "watch", "tool box"};
+    const Key keys[]{Key::E, Key::E, Key::E, Key::F, Key::F, Key::F, Key::G, Key::T, Key::Tab};
+    std::vector<Ref<PickableObject>> offered;
+
+    for (int step = 0; step < 3000; ++step) {
+        const float roll = dice.Value();
+        if (roll < 0.12f) {
+            offered.push_back(Offer(dice.Pick(kinds)));
+            expected.Add(*offered.back());
+            Press(Key::E);
+        } else if (roll < 0.16f) {
+            InventoryPanel::Instance->SaleAllSalebleItems();
+        } else if (roll < 0.2f) {
+            // Clears the line of sight to the filler.
+            for (PickableObject* item : offered) {
+                if (item && !item->View()) item->Owner().SetPosition(Walker().Position() + Vec3{-4, 1, 0});
+            }
+        } else {
+            hands::Hold(roll < 0.5f ? DigitKey(dice.Range(1, 7)) : dice.Pick(keys));
+            RunFrames();
+            for (const Key key : keys) hands::Release(key);
+            for (int digit = 1; digit <= 6; ++digit) hands::Release(DigitKey(digit));
+        }
+        RunFrames(dice.Range(1, 5));
+
+        std::vector<std::string> carried(Slots().size());
+        std::size_t count = 0;
+        for (const PickableObject* item : offered) {
+            if (item && item->View()) carried.at(count++) = item->objectData->uniqueName;
+        }
+        ASSERT_THAT(Slots(), testing::UnorderedElementsAreArray(carried)) << "step " << step;
+        if (const PickableObject* held = HeldObject()) {
+            ASSERT_TRUE(held->Owner().IsActive() && !IsWeaponOut()) << "step " << step;
+            ASSERT_EQ(InventoryPanel::Instance->SelectedSlot()->GetObjectData(), held->objectData) << "step " << step;
+        }
+    }
+
+    const Wealth actual;
+    EXPECT_EQ(actual.money, expected.money);
+    EXPECT_EQ(actual.litres, expected.litres);
+    EXPECT_GT(SavedData::Money(), 0);
+    EXPECT_GT(Litres(), 10);
+}
+
+}  // namespace
+
+}  // namespace ll

@@ -1,0 +1,168 @@
+#include "content/enemies/Enemies.h"
+#include "game/player/items/Items.h"
+#include "game/player/weapons/GunWeapon.h"
+#include "game/player/weapons/MeleeWeapon.h"
+#include "game/player/weapons/WeaponManager.h"
+#include "game/road/enemies/EnemyController.h"
+#include "game/road/enemies/EnemyHolder.h"
+#include "game/road/enemies/HealthCanvas.h"
+#include "game/shell/CharacterCanvas.h"
+#include "game/shell/CloseEyePanel.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "tests/game/GameTest.h"
+
+namespace ll {
+namespace {
+
+using hands::Press;
+
+constexpr Key kMachete = Key::Digit2;
+constexpr Key kColt = Key::Digit3;
+
+class FightingTest : public GameTest {
+protected:
+    FightingTest() { Begin(); }
+
+    static int Health() { return PlayerStats::Instance->PlayerHealth(); }
+
+    static void Draw(Key weapon) {
+        Press(Key::Tab);
+        Press(weapon);
+    }
+
+    /// Travels to an enemy of this kind, which is left patrolling far ahead.
+    Ref<EnemyController> FindEnemy(int id) {
+        EnemyHolder::Instance->enemies = {enemies::All().at(id)};
+        return TravelTo<EnemyController>();
+    }
+
+    /// On the way that it has just begun to walk.
+    void StandBefore(const EnemyController& enemy) {
+        RunSeconds(1);
+        StandAt(enemy.Owner().Position() + enemy.Owner().Forward() * 6.0f + kUp * 0.5f);
+    }
+};
+
+TEST_F(FightingTest, AnEnemyPatrolsUntilItSeesTheWalkerThenChasesAndHurtsThem) {
+    const auto enemy = FindEnemy(0);
+    const Point start = enemy->Owner().Position();
+    RunSeconds(3);
+    EXPECT_EQ(enemy->CurrentState(), EnemyState::Patrol);
+    EXPECT_GT(Distance(enemy->Owner().Position(), start), 2);
+
+    StandAt(enemy->Owner().Position() - enemy->Owner().Forward() * 3.0f + kUp * 0.3f);
+    RunSeconds(0.5);
+    EXPECT_EQ(enemy->CurrentState(), EnemyState::Patrol) << "seen from behind";
+
+    StandBefore(*enemy);
+    EXPECT_TRUE(RunUntil([&] { return enemy->CurrentState() == EnemyState::Chase; }, 0.3));
+    const int before = Health();
+    ASSERT_TRUE(RunUntil([&] { return Health() < before; }, 4));
+    EXPECT_EQ(Health(), before - enemy->AttackDamage());
+    RunSeconds(enemy->attackSpeed + 0.2);
+    EXPECT_EQ(Health(), before - 2 * enemy->AttackDamage());
+}
+
+class DuelTest : public FightingTest, public testing::WithParamInterface<std::tuple<int, Key>> {};
+
+TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
+    const auto [id, weapon] = GetParam();
+    const auto enemy = FindEnemy(id);
+    Draw(weapon);
+    StandBefore(*enemy);
+    for (int i = 0; i < 200 && enemy->CurrentState() != EnemyState::Dead; ++i) {
+        LookAt(*enemy);
+        Press(Key::MouseLeft);
+    }
+    EXPECT_EQ(enemy->CurrentState(), EnemyState::Dead);
+    EXPECT_GT(Health(), 0);
+
+    const HealthCanvas& bar = *enemy->Owner().GetInChildren<HealthCanvas>();
+    EXPECT_TRUE(bar.healthBarPanel->IsActive());
+    EXPECT_EQ(bar.healthSlider->Value(), 0);
+    EXPECT_LT(Angle(bar.Owner().Rotation(), Eye().Rotation()), 1);
+    RunSeconds(enemy->deathAnimTime + 0.1);
+    EXPECT_FALSE(enemy->Owner().IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, DuelTest, testing::Combine(testing::Range(0, 3), testing::Values(kMachete, kColt)));
+
+TEST_F(FightingTest, TheColtReloadsByKeyOrWhenEmptyEvenIfItIsPutAwayMeanwhile) {
+    Draw(kColt);
+    LookAt(Walker().Position() + Walker().Forward() * 2.0f);
+    const GunWeapon& colt = *FindInScene<GunWeapon>();
+    const auto fire = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            Press(Key::MouseLeft);
+            RunSeconds(colt.fireRate);
+        }
+    };
+
+    Press(Key::R);
+    EXPECT_FALSE(colt.IsReloading());
+    fire(2);
+    EXPECT_EQ(colt.BulletsLeft(), 4);
+    EXPECT_EQ(FindAllInScene<BulletHole>().size(), 2u);
+    Press(Key::R);
+    RunSeconds(colt.reloadTime);
+    EXPECT_EQ(colt.BulletsLeft(), 6);
+
+    fire(7);
+    EXPECT_TRUE(colt.IsReloading());
+    Draw(kMachete);
+    RunSeconds(6);
+    EXPECT_EQ(colt.BulletsLeft(), 6);
+    EXPECT_TRUE(FindAllInScene<BulletHole>().empty());
+}
+
+TEST_F(FightingTest, AMachetePutAwayInMidSwingComesBackHarmless) {
+    Draw(kMachete);
+    Press(Key::MouseLeft);
+    ASSERT_TRUE(RunUntil([] { return FindInScene<MeleeWeaponHitBox>() != nullptr; }, 1));
+    Draw(kColt);
+    Draw(kMachete);
+    EXPECT_NE(FindInScene<MeleeWeapon>(), nullptr);
+    EXPECT_EQ(FindInScene<MeleeWeaponHitBox>(), nullptr);
+}
+
+TEST_F(FightingTest, AFirstAidKitHealsUpToTheMaximumAndIsUsedUp) {
+    PlayerStats::Instance->TakeDamage(Health() - 10);
+    RunSeconds(0.5);
+    for (const int expected : {60, 100}) {
+        const Ref<Object> kit = items::FirstAidKit().Instantiate(Eye().Position() + Eye().Forward());
+        LookAt(kit->Require<ItemFirstAid>());
+        Press(Key::F);
+        EXPECT_EQ(Health(), expected);
+        EXPECT_FALSE(kit);
+    }
+}
+
+TEST_F(FightingTest, DeathEndsTheRunAndARestartKeepsOnlyTheMoney) {
+    Take("watch");
+    PlayerStats::Instance->AddMoney(70);
+    StandBefore(*FindEnemy(1));
+    ASSERT_TRUE(RunUntil([] { return Health() == 0; }, 20));
+
+    const Point fallen = Walker().Position();
+    hands::Hold(Key::S);
+    ASSERT_TRUE(RunUntil([] { return Shows("Start again"); }, 6.2));
+    hands::Release(Key::S);
+    EXPECT_LT(Distance(Walker().Position(), fallen), 0.5f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(CharacterCanvas::Instance->closeEyePanel->distanceText->GetText(),
+                testing::MatchesRegex("Distance traveled: [1-9][0-9]+m"));
+
+    Service<story::DebugStart>().missionID.reset();
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Health(), 80);
+    EXPECT_THAT(Slots(), testing::Each(""));
+    EXPECT_EQ(CharacterCanvas::Instance->playerMoneyText->GetText(), "70$");
+}
+
+}  // namespace
+
+}  // namespace ll

@@ -1,0 +1,163 @@
+#include "game/road/car/OpenCarDoor.h"
+#include "game/story/MissionManager.h"
+#include "game/story/dialogue/DialogueManager.h"
+#include "game/story/dialogue/LeaderDialogue.h"
+#include "game/story/missions/MissionFillCar.h"
+#include "game/story/missions/MissionFindKey.h"
+#include "game/story/missions/MissionFixRadio.h"
+#include "game/story/missions/MissionGrabAxe.h"
+#include "game/story/missions/MissionGrabRevolver.h"
+#include "game/story/missions/MissionGrabSupplies.h"
+#include "game/story/missions/MissionInsertAccumulator.h"
+#include "game/story/missions/MissionReachTown.h"
+#include "platform/ui/Button.h"
+#include "tests/game/GameTest.h"
+
+namespace ll {
+namespace {
+
+using hands::Press;
+using namespace story;
+
+class StoryTest : public GameTest {
+protected:
+    static int Current() { return MissionManager::Instance->CurrentMissionID(); }
+
+    template <class T>
+    static T& The() {
+        return *Ref<T>(FindInScene<T>());
+    }
+
+    /// Takes it and has it in the hands, even if a weapon was out.
+    void Fetch(const PickableObject& item) {
+        GoTo(item);
+        Press(Key::E);
+        RunSeconds(0.3);
+        if (!HeldObject()) Press(Key::Digit1);
+    }
+
+    void UseInVan(const Component& thing) {
+        StandByVan(models::GetCamperFittings().standPoint);
+        LookAt(thing);
+        Press(Key::F);
+    }
+
+    void BringVanTo(const EnterTownTrigger& trigger) {
+        Van().Require<RigidBody>().SetPose(*road::CentreLineAt(MiddleOf(trigger).z), {});
+        RunFrames(3);
+    }
+
+    void TalkToLeader() {
+        Use(The<LeaderDialogueTrigger>());
+        for (int i = 0; i < 10 && Shows("Dialogue"); ++i) Press(Key::Digit1);
+    }
+
+    void Play(int missionID) {
+        switch (missionID) {
+            case kFindKey: return Use(The<KeyOnCar>());
+            case kInsertAccumulator: Fetch(The<ItemAccumulator>()); return Use(The<AccumulatorInsertTrigger>());
+            case kFillCar:
+                for (const auto canister : {The<MissionFillCar>().canister1, The<MissionFillCar>().canister2}) {
+                    Fetch(*canister);
+                    Use(The<StartFillCarTrigger>());
+                    RunSeconds(1.6);
+                }
+                return;
+            case kGrabSupplies: Fetch(The<SuppliesBox>()); return UseInVan(The<SuppliesPlaceTrigger>());
+            case kGrabAxe: return Use(The<StartAxe>());
+            case kGrabRevolver: Use(The<StartRevolver>()); return Use(The<StartFirstAid>());
+            case kHitTheRoad: return UseInVan(The<SitInCarTrigger>());
+            case kDriveForward:
+                for (int i = 0; i < 10 && Current() == kDriveForward; ++i) TravelOnePiece();
+                return;
+            case kFindRadioDetail: return Fetch(TravelTo<RadioTransistor>());
+            case kFixRadio:
+                if (!HeldObject()) Fetch(The<RadioTransistor>());
+                UseInVan(The<RadioFixTrigger>());
+                return RunSeconds(The<MissionFixRadio>().broadcast->Length() + 2.2);
+            case kReachTown: return BringVanTo(TravelTo<EnterTownTrigger>());
+            case kTalkToTownBoss: return TalkToLeader();
+            case kReachDesert: return BringVanTo(The<EnterTownTrigger>());
+        }
+    }
+};
+
+class DebugStartTest : public StoryTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DebugStartTest, TheStoryCanBePlayedToItsEndFromHere) {
+    Begin(GetParam());
+    int rewards = 0;
+    for (int id = GetParam(); id < kMissionCount; ++id) {
+        const Mission& mission = *MissionManager::Instance->GetCurrentMission(id);
+        ASSERT_TRUE(mission.IsUnderWay()) << id;
+        Play(id);
+        ASSERT_EQ(Current(), id + 1);
+        EXPECT_EQ(SavedData::Money(), rewards += mission.moneyReward);
+        RunSeconds(3.1);
+        if (IsPlayerInCar()) Press(Key::F);
+        if (id == kFillCar) {
+            EXPECT_EQ(Litres(), 4);
+        }
+    }
+    EXPECT_THAT(Slots(), testing::Each(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMission, DebugStartTest, testing::Range<int>(0, kMissionCount));
+
+TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
+    Begin(kFindKey);
+    const auto isArmed = [](const Component* thing) { return thing->Owner().Require<Collider>().IsActiveAndEnabled(); };
+    std::vector<std::string> armed;
+    for (const Component* thing : FindAllInScene<Component>()) {
+        const bool isStory = dynamic_cast<const ObjectForUse*>(thing) || dynamic_cast<const PickableObject*>(thing);
+        if (isStory && !thing->Owner().GetInParents<WayPiece>() && isArmed(thing)) armed.push_back(thing->Owner().Name());
+    }
+    EXPECT_THAT(armed, testing::UnorderedElementsAre("Key", "Side Door"));
+}
+
+TEST_F(StoryTest, TheMissionsPourConsumesItsCanisterEvenWhenThatIsPutAway) {
+    Begin(kFillCar);
+    Litres() = 0;
+    const auto watch = Take("watch");
+    const Ref<StartCanister> canister = The<MissionFillCar>().canister1;
+    Fetch(*canister);
+    Use(The<StartFillCarTrigger>());
+    Press(Key::Digit1);
+    RunSeconds(1.1);
+    EXPECT_FALSE(canister);
+    EXPECT_EQ(HeldObject(), watch);
+    EXPECT_THAT(Slots(), testing::ElementsAre("watch", "", "", "", "", ""));
+    EXPECT_EQ(Litres(), 2);
+}
+
+TEST_F(StoryTest, TheBroadcastHoldsTheWalkerStill) {
+    Begin(kFixRadio);
+    Fetch(The<RadioTransistor>());
+    UseInVan(The<RadioFixTrigger>());
+    const Point listening = Walker().Position();
+    hands::Hold(Key::S);
+    RunSeconds(The<MissionFixRadio>().broadcast->Length() + 1.5);
+    EXPECT_LT(Distance(Walker().Position(), listening), 0.05f);
+    RunSeconds(1);
+    EXPECT_GT(Distance(Walker().Position(), listening), 0.3f);
+}
+
+TEST_F(StoryTest, TheLeaderOpensTheBarrierAndALateAnswerDoesNothing) {
+    Begin(kTalkToTownBoss);
+    const Ref<Object> barrier = The<TalkToBossMissionController>().blockWayObjects.front();
+    Use(The<LeaderDialogueTrigger>());
+    EXPECT_TRUE(Shows("Answer2") && !Shows("Answer3"));
+    const Button& answer = hands::FindWidget("Answer1")->Require<Button>();
+    for (int i = 0; i < 10 && barrier->IsActive(); ++i) Press(Key::Digit2);
+    EXPECT_FALSE(barrier->IsActive());
+    Press(Key::Digit1);
+    EXPECT_FALSE(Shows("Dialogue"));
+
+    answer.onClick.Raise();
+    EXPECT_FALSE(Shows("Dialogue"));
+    EXPECT_EQ(Current(), kReachDesert);
+}
+
+}  // namespace
+
+}  // namespace ll
