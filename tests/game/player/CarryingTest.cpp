@@ -5,6 +5,7 @@
 #include "game/road/car/FuelTankOnCar.h"
 #include "game/road/props/TraderTrigger.h"
 #include "game/shell/CharacterCanvas.h"
+#include "platform/math/RandomSource.h"
 #include "platform/render/Outline.h"
 #include "tests/game/GameTest.h"
 
