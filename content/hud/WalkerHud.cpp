@@ -87,6 +87,7 @@ ObjectInteractPanel& AddInteraction(Object& root) {
     row.Require<UiRect>().size.y = RowHeight();
     panel.takeButton = AddPrompt(row, "Take", {Glyph::Hand, Key::E, touch});
     panel.useButton = AddPrompt(row, "Use", {Glyph::Use, Key::F, touch});
+    panel.usePrompt = panel.useButton->Owner().GetInChildren<Text>();
     // PlayerInteract reads the key itself.
     panel.takeButton->Owner().Require<Hotkey>().SetEnabled(false);
 

@@ -18,7 +18,7 @@ namespace ll::items {
 namespace {
 
 /// Small valuables are larger than life, or nobody would find them.
-constexpr float kTrinketScale = 1.5f;
+constexpr float kTrinketScale = 1.25f;
 
 template <class Item>
 PickableObject& Add(Object& root) {
@@ -33,38 +33,20 @@ CarriedKind Shown(const kit::Model& model, CarriedKind kind) {
 }
 
 std::vector<CarriedKind> MakeKinds() {
-    const Vec3 inPalm{0.2f, -0.2f, 0.46f};
-    const Vec3 towardsEye{20, 200, 0};
-    const auto trinket = [&](const kit::Model& model, CarriedKind kind) {
-        kind.heldPosition = inPalm;
-        kind.heldAngles = towardsEye;
-        return Shown(model.Scaled(kTrinketScale), std::move(kind));
-    };
-    // clang-format off
+    const auto enlarged = [](const kit::Model& model) { return model.Scaled(kTrinketScale); };
+    // The kind, its component and mass, how it is held, and for loot its price and weight in the draw.
     return {
-        Shown(models::Canister(), {.data = {"fuel", "Fuel can, 2 litres"}, .mass = 3, .addItem = Add<FuelCanister>,
-                                   .heldPosition = {0.33f, -0.46f, 0.6f}, .heldAngles = {0, 235, 0}}),
-        Shown(models::Accumulator(), {.data = {"accumulator", "Battery"}, .mass = 4, .addItem = Add<ItemAccumulator>,
-                                      .heldPosition = {0.22f, -0.33f, 0.55f}, .heldAngles = {5, 200, 0}}),
-        Shown(models::SuppliesBox(), {.data = {"supplies", "Box of food"}, .mass = 4, .addItem = Add<SuppliesBox>,
-                                      .heldPosition = {0.06f, -0.5f, 0.62f}, .heldAngles = {5, 185, 0}}),
-        trinket(models::Transistor(), {.data = {"transistor", "Transistor"}, .mass = 2, .addItem = Add<RadioTransistor>}),
-        trinket(models::PuzzleCube(), {.data = {"cube", "Puzzle cube"}, .mass = 2, .addItem = Add<TestCube>,
-                                       .price = 10, .lootWeight = 2}),
-        trinket(models::Watch(), {.data = {"watch", "Watch"}, .mass = 2, .addItem = Add<ItemWatch>,
-                                  .price = 35, .lootWeight = 3}),
-        trinket(models::Bracelet(), {.data = {"bracelet", "Bracelet"}, .mass = 2, .addItem = Add<ItemBracelet>,
-                                     .price = 50, .lootWeight = 3}),
-        trinket(models::Necklace(), {.data = {"necklace", "Necklace"}, .mass = 2, .addItem = Add<Necklace>,
-                                     .price = 80, .lootWeight = 2}),
-        Shown(models::JewelryBox(), {.data = {"jewelry box", "Jewellery box"}, .mass = 2, .addItem = Add<ItemJewelryBox>,
-                                     .price = 120, .lootWeight = 1, .heldPosition = inPalm - kUp * 0.03f,
-                                     .heldAngles = towardsEye}),
-        Shown(models::ToolBox(), {.data = {"tool box", "Tool box"}, .mass = 3, .addItem = Add<ItemToolBox>,
-                                  .price = 25, .lootWeight = 3, .heldPosition = {0.28f, -0.36f, 0.58f},
-                                  .heldAngles = {5, 220, 0}}),
+        Shown(models::Canister(), {{"fuel", "Fuel can, 2 litres"}, Add<FuelCanister>, 3, Grip::AtArmsLength}),
+        Shown(models::Accumulator(), {{"accumulator", "Battery"}, Add<ItemAccumulator>, 4, Grip::BothHands}),
+        Shown(models::SuppliesBox(), {{"supplies", "Box of food"}, Add<SuppliesBox>, 4, Grip::BothHands}),
+        Shown(models::Transistor(), {{"transistor", "Transistor"}, Add<RadioTransistor>, 2, Grip::Palm}),
+        Shown(models::PuzzleCube(), {{"cube", "Puzzle cube"}, Add<TestCube>, 2, Grip::Palm, 10, 2}),
+        Shown(models::ToolBox(), {{"tool box", "Tool box"}, Add<ItemToolBox>, 3, Grip::BothHands, 25, 3}),
+        Shown(enlarged(models::Watch()), {{"watch", "Watch"}, Add<ItemWatch>, 2, Grip::Palm, 35, 3}),
+        Shown(enlarged(models::Bracelet()), {{"bracelet", "Bracelet"}, Add<ItemBracelet>, 2, Grip::Palm, 50, 3}),
+        Shown(models::Necklace(), {{"necklace", "Necklace"}, Add<Necklace>, 2, Grip::Palm, 80, 2}),
+        Shown(models::JewelryBox(), {{"jewelry box", "Jewellery box"}, Add<ItemJewelryBox>, 2, Grip::Palm, 120, 1}),
     };
-    // clang-format on
 }
 
 const ObjectData* Named(std::string_view uniqueName) {
@@ -82,7 +64,7 @@ void AddGlint(Object& marker, const Bounds& bounds) {
     glint.startColor = palette::kLamp;
     glint.radius = 0.09f;
     glint.fadeIn = 0.4f;
-    glint.spriteSize = 0.045f;
+    glint.spriteSize = 0.035f;
     glint.blend = Blend::Additive;
 }
 

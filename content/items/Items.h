@@ -26,19 +26,19 @@ Template<> FirstAidKit();
 struct Look;
 const Look& FirstAidLook();
 
+enum class Grip { Palm, AtArmsLength, BothHands };
+
 /// Everything there is to know of a kind that can be carried.
 struct CarriedKind {
     ObjectData data;
-    std::shared_ptr<const Look> look;
-    Sprite icon;
-    float mass = 1;  ///< kg
     /// Adds the kind's own component.
     PickableObject& (*addItem)(Object& root) = nullptr;
+    float mass = 1;  ///< kg
+    Grip grip = Grip::Palm;
     int price = 0;       ///< for what a trader buys
     int lootWeight = 0;  ///< its number of tickets in the draw for random loot
-    /// In the camera's space.
-    Vec3 heldPosition;
-    Vec3 heldAngles;
+    std::shared_ptr<const Look> look;
+    Sprite icon;
 };
 
 const std::vector<CarriedKind>& CarriedKinds();

@@ -8,6 +8,17 @@ namespace ll::models {
 using namespace kit;
 using namespace palette;
 
+namespace {
+
+Model Forearm(const Vec3& wrist, const Vec3& elbow) {
+    const auto along = [&](float t) { return Lerp(wrist, elbow, t); };
+    return {TaperedRod(wrist + kForward * 0.02f, along(0.2f), 0.028f, 0.033f, kSkin, 7),
+            TaperedRod(along(0.13f), along(0.26f), 0.043f, 0.046f, kOlive.Shaded(1.2f), 7),
+            TaperedRod(along(0.25f), elbow, 0.043f, 0.062f, kOlive, 7).Varied(0.08f)};
+}
+
+}  // namespace
+
 Model Machete() {
     struct Cut {
         float y, spine, edge;
@@ -57,9 +68,6 @@ Model Colt() {
 }
 
 Model Fist() {
-    const Vec3 wrist{0.026f, -0.022f, -0.07f};
-    const Vec3 elbow{0.17f, -0.2f, -0.42f};
-    const auto along = [&](float t) { return Lerp(wrist, elbow, t); };
     const Model finger{Rod({0.032f, 0, 0.012f}, {0.012f, 0, 0.031f}, 0.0115f, kLeather),
                        Tube({{0.014f, 0, 0.03f}, {-0.014f, 0, 0.028f}, {-0.025f, 0, 0.002f}}, 0.0102f, kSkin)};
     return {BevelBox({0.036f, 0.088f, 0.088f}, 0.013f, kLeather).Turned(-8, 6, 0).At(0.028f, -0.012f, -0.022f),
@@ -67,9 +75,18 @@ Model Fist() {
             finger.At(0, -0.042f, 0).Repeated(4, {0, 0.0205f, 0}),
             Rod({0, 0.012f, -0.05f}, {-0.021f, 0.03f, -0.026f}, 0.015f, kLeather),
             TaperedRod({-0.02f, 0.03f, -0.028f}, {-0.024f, 0.034f, 0.016f}, 0.0125f, 0.01f, kSkin),
-            TaperedRod(wrist + kForward * 0.02f, along(0.2f), 0.028f, 0.033f, kSkin, 7),
-            TaperedRod(along(0.13f), along(0.26f), 0.043f, 0.046f, kOlive.Shaded(1.2f), 7),
-            TaperedRod(along(0.25f), elbow, 0.043f, 0.062f, kOlive, 7).Varied(0.08f)};
+            Forearm({0.026f, -0.022f, -0.07f}, {0.17f, -0.2f, -0.42f})};
+}
+
+Model OpenHand() {
+    const Model finger{Rod({0, -0.018f, 0.02f}, {0, -0.016f, 0.055f}, 0.0115f, kLeather),
+                       Tube({{0, -0.016f, 0.05f}, {0, -0.009f, 0.08f}, {0, 0.012f, 0.1f}}, 0.0102f, kSkin)};
+    const Model fingers{finger.Turned(0, -9, 0).At(-0.028f, 0, 0), finger.At(-0.009f, 0, 0.005f),
+                        finger.Turned(0, 6, 0).At(0.011f, 0, 0.003f), finger.Turned(0, 16, 0).At(0.028f, 0, -0.006f)};
+    return {BevelBox({0.092f, 0.034f, 0.1f}, 0.013f, kLeather).At(0, -0.018f, -0.02f), fingers,
+            Rod({0.025f, -0.016f, -0.05f}, {0.065f, -0.004f, -0.02f}, 0.016f, kLeather),
+            TaperedRod({0.062f, -0.005f, -0.023f}, {0.082f, 0.016f, 0.016f}, 0.013f, 0.01f, kSkin),
+            Forearm({0.004f, -0.024f, -0.075f}, {0.12f, -0.2f, -0.45f})};
 }
 
 }  // namespace ll::models

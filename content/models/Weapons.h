@@ -13,5 +13,7 @@ inline const Vec3 kColtMuzzle{0, 0.082f, 0.245f};
 
 /// A gloved right hand closed round an upright grip, with the sleeve running back, down and to the right.
 kit::Model Fist();
+/// The same hand open, palm up under the origin and fingers to +Z.
+kit::Model OpenHand();
 
 }  // namespace ll::models

@@ -1,6 +1,9 @@
 #include "content/player/Walker.h"
 
-#include "content/items/Items.h"
+#include "content/items/ItemBody.h"
+#include "content/kit/Meshes.h"
+#include "content/models/Weapons.h"
+#include "game/player/HandsSway.h"
 #include "game/player/CameraMovement.h"
 #include "game/player/ObjectView.h"
 #include "game/player/PlayerCharacter.h"
@@ -40,15 +43,45 @@ PlayerCharacter& AddBody(Object& root) {
     return body;
 }
 
-void AddHands(Camera& camera) {
+/// Poses a view so that its item sits in the hands that hang below it.
+void PoseView(Object& view, items::Grip grip, const Bounds& item) {
+    static const SharedMesh right = kit::ToMesh(models::OpenHand());
+    static const SharedMesh left = kit::ToMesh(models::OpenHand().Mirrored());
+    const auto addHand = [&view](const SharedMesh& mesh, const Vec3& place, const Quat& facing) {
+        kit::AddModel(view.AddChild("Hand", place, Inverse(view.LocalRotation()) * facing), mesh);
+    };
+
+    switch (grip) {
+        case items::Grip::Palm:
+            view.SetLocalPose({0.28f, -0.21f, 0.58f}, Euler(16, 200, 0));
+            addHand(right, {}, Euler(-14, -12, 0));
+            break;
+        case items::Grip::AtArmsLength:
+            // With room to tip it to the left in plain sight.
+            view.SetLocalPose({0.46f, -0.33f, 0.82f}, Yaw(205));
+            addHand(right, {-0.05f, 0, 0.02f}, Euler(-6, -8, 0));
+            break;
+        case items::Grip::BothHands:
+            view.SetLocalPose({0, -0.11f - item.max.y, 0.7f}, Euler(8, 180, 0));
+            addHand(right, {item.min.x, item.max.y * 0.62f, 0.05f}, Euler(-22, 0, 90));
+            addHand(left, {item.max.x, item.max.y * 0.62f, 0.05f}, Euler(-22, 0, -90));
+            break;
+    }
+}
+
+void AddView(Object& hands, const items::CarriedKind& kind) {
+    Object& view = hands.AddChild(kind.data.uniqueName);
+    view.Add<ObjectView>().info = &kind.data;
+    view.SetActive(false);
+    PoseView(view, kind.grip, kind.look->bounds);
+}
+
+void AddHands(Camera& camera, PlayerCharacter& body) {
     Object& hands = camera.Owner().AddChild("Hands");
     camera.heldItems = hands;
     hands.Add<ObjectsViewManager>();
-    for (const items::CarriedKind& kind : items::CarriedKinds()) {
-        Object& view = hands.AddChild(kind.data.uniqueName, kind.heldPosition, Euler(kind.heldAngles));
-        view.Add<ObjectView>().info = &kind.data;
-        view.SetActive(false);
-    }
+    hands.Add<HandsSway>().walker = body;
+    for (const items::CarriedKind& kind : items::CarriedKinds()) AddView(hands, kind);
 
     auto& holder = hands.Add<PlayerObjectHolder>();
     holder.cam = camera;
@@ -83,7 +116,7 @@ Template<PlayerStats> Walker() {
                 // The hands hang on the camera, so death takes them away with it.
                 stats.playerCam = body.eye->AddChild("Camera");
                 stats.playerCam->Add<CameraMovement>();
-                AddHands(AddCamera(*stats.playerCam));
+                AddHands(AddCamera(*stats.playerCam), body);
                 AddDeathCamera(stats, *body.eye);
             }};
 }

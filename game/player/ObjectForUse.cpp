@@ -18,6 +18,7 @@ void ObjectForUse::CheckUsability() {
     if (ObjectInteractPanel* panel = ObjectInteractPanel::OnHud()) {
         if (AcceptsHands()) {
             panel->SetUseItemButton(*this, [this] { UseIfAccepted(); });
+            panel->SetUsePrompt(Prompt());
         } else {
             panel->ClearUseItemButton();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -20,6 +21,8 @@ public:
 
     bool IsHighLight() const { return isHighLight; }
 
+    /// What the use button says.
+    virtual std::string_view Prompt() const { return "Use"; }
     virtual void UseObject();
     /// While it is looked at: offers the use button if the hands qualify, and withdraws it if not.
     void CheckUsability();

@@ -43,6 +43,10 @@ void ObjectInteractPanel::SetUseItemButton(const Tracked& owner, std::function<v
     useButton->onClick.Add(&owner, std::move(onUse));
 }
 
+void ObjectInteractPanel::SetUsePrompt(std::string_view prompt) {
+    if (usePrompt) usePrompt->SetText(prompt);
+}
+
 void ObjectInteractPanel::ClearUseItemButton() {
     useOwner = nullptr;
     useButton->onClick.Clear();

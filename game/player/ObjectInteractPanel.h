@@ -18,6 +18,7 @@ public:
     Ref<Button> useButton;
     Ref<Button> takeButton;
     Ref<Text> itemName;
+    Ref<Text> usePrompt;  ///< the use button's label, if it has one
 
     /// The on-foot HUD's panel; null without one.
     static ObjectInteractPanel* OnHud();
@@ -29,6 +30,7 @@ public:
     void ActiveUseItemButton(bool isActive);
     /// Shows the use button with this as its only handler, for as long as `owner` lives.
     void SetUseItemButton(const Tracked& owner, std::function<void()> onUse);
+    void SetUsePrompt(std::string_view prompt);
     /// Hides the use button and takes its handler away.
     void ClearUseItemButton();
 

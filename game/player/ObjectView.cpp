@@ -34,6 +34,7 @@ void ObjectView::RemovePickableObject(PickableObject& object) {
     if (currentObject == &object) currentObject = nullptr;
     std::erase(carried, &object);
     object.Owner().SetParent(nullptr);
+    if (!CurrentObject()) Show(false);
 }
 
 void ObjectView::DestroySalebleObjects() {

@@ -8,9 +8,24 @@
 #include "game/shell/SoundManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
 namespace ll {
+
+namespace {
+
+/// The hands reach farther than the body, so what they let go of may be beyond a wall that the walker stands at.
+void PullOutOfWalls(Object& object, Object& eye) {
+    constexpr float kClearance = 0.25f;  // m
+    const Vec3 reach = object.Position() - eye.Position();
+    const QueryFilter solids(LayerMask::All(), Triggers::Ignore, &eye.Root());
+    if (const auto wall = Physics::Raycast(eye.Position(), reach, Length(reach) + kClearance, solids)) {
+        object.SetPosition(wall->point + wall->normal * kClearance);
+    }
+}
+
+}  // namespace
 
 void PlayerObjectHolder::OnCreate() {
     Instance = this;
@@ -63,6 +78,7 @@ void PlayerObjectHolder::ThrowObject() {
     PickableObject* object = pickableObject;
     if (!object) return;
     LetGo();
+    PullOutOfWalls(object->Owner(), cam->Owner());
     object->Throw(cam->Owner().Forward() * throwPower);
     OnThrowObject.Raise();
     if (SoundManager::Instance) SoundManager::Instance->PlayThrowSound();
@@ -72,6 +88,7 @@ void PlayerObjectHolder::ReleaseObject() {
     PickableObject* object = pickableObject;
     if (!object) return;
     LetGo();
+    PullOutOfWalls(object->Owner(), cam->Owner());
     object->Release();
     OnReleaseObject.Raise();
     if (SoundManager::Instance) SoundManager::Instance->PlayThrowSound();

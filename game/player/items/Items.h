@@ -39,6 +39,7 @@ class ItemFirstAid : public ObjectForUse {
 public:
     int healAmount = 50;
 
+    std::string_view Prompt() const override { return "Use first aid"; }
     void UseObject() override;
 };
 

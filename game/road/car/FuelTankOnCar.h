@@ -9,6 +9,7 @@ class FuelFiller : public ObjectForUse {
 public:
     static constexpr float kCanisterLitres = 2;
 
+    std::string_view Prompt() const override { return "Pour it in"; }
     void ActiveCollider(bool isActive);
 
     void OnStart() override;

@@ -10,6 +10,7 @@ public:
     Ref<Object> door;  ///< unturned while shut
     bool isOpened = false;
 
+    std::string_view Prompt() const override { return isOpened ? "Close" : "Open"; }
     void UseObject() override { OpenDoor(); }
     void OpenDoor();
 
@@ -20,6 +21,7 @@ private:
 /// The driver's seat: using it gets the player in.
 class SitInCarTrigger : public ObjectForUse {
 public:
+    std::string_view Prompt() const override { return "Drive"; }
     void UseObject() override;
 };
 

@@ -48,6 +48,7 @@ public:
 /// The radio in the dashboard: using it opens its panel, and it cannot be looked at until that closes.
 class RadioControlTrigger : public ObjectForUse {
 public:
+    std::string_view Prompt() const override { return "Radio"; }
     void UseObject() override;
     void ActiveCollider();
     void DeactiveCollider();

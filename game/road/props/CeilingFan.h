@@ -13,6 +13,7 @@ public:
     Ref<AudioSource> fanSound;
     bool isActive = false;
 
+    std::string_view Prompt() const override { return isActive ? "Switch off" : "Switch on"; }
     void UseObject() override;
 
     void OnFrame() override;

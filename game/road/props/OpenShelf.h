@@ -15,6 +15,7 @@ public:
     AudioClipPtr openSound;
     AudioClipPtr closeSound;
 
+    std::string_view Prompt() const override { return isOpened ? "Close" : "Open"; }
     void UseObject() override { OpenDoor(); }
     void OpenDoor();
     void PlayOpenSound() const;

@@ -7,6 +7,7 @@ namespace ll {
 /// The trader: using him opens the trade panel, and he cannot be looked at until that closes.
 class TraderTrigger : public ObjectForUse {
 public:
+    std::string_view Prompt() const override { return "Trade"; }
     void UseObject() override;
     void ActiveCollider();
     void DeactiveCollider();

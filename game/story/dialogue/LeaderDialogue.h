@@ -47,6 +47,7 @@ class LeaderDialogueTrigger : public ObjectForUse {
 public:
     Ref<DialogueHolder> holder;
 
+    std::string_view Prompt() const override { return "Talk"; }
     void UseObject() override;
 };
 

@@ -25,6 +25,7 @@ public:
     Ref<Collider> col;
 
     void SetActiveState();
+    std::string_view Prompt() const override { return "Take the key"; }
     void UseObject() override;
 };
 

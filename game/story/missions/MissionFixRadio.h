@@ -30,6 +30,7 @@ class RadioFixTrigger : public ObjectForUse {
 public:
     Ref<MissionFixRadio> missionFixRadio;
 
+    std::string_view Prompt() const override { return "Fit the transistor"; }
     void UseObject() override;
 };
 

@@ -27,6 +27,7 @@ public:
     Ref<Object> indicator;
 
     void SetStartState();
+    std::string_view Prompt() const override { return "Take the machete"; }
     void UseObject() override;
 };
 

@@ -32,6 +32,7 @@ public:
     Ref<Object> indicator;
 
     void SetStartState();
+    std::string_view Prompt() const override { return "Take the colt"; }
     void UseObject() override;
 };
 
@@ -43,6 +44,7 @@ public:
     int healAmount = 50;
 
     void SetStartState();
+    std::string_view Prompt() const override { return "Use first aid"; }
     void UseObject() override;
 };
 

@@ -47,6 +47,7 @@ public:
 
     void SetActiveState();
     void SetCompleteState();
+    std::string_view Prompt() const override { return "Put it down"; }
     void UseObject() override;
 };
 

@@ -44,6 +44,7 @@ public:
     void SetActiveState();
     void SetCompleteState();
     void CompleteMisiion();
+    std::string_view Prompt() const override { return "Fit the battery"; }
     void UseObject() override;
 
     void OnStart() override;

@@ -68,6 +68,16 @@ TEST_F(CarryingTest, ThrowingAndDroppingEmptyOnlyTheSelectedSlot) {
     EXPECT_NEAR(second->Owner().Position().y, Walker().Position().y, 1.5);
 }
 
+TEST_F(CarryingTest, WhatIsLetGoOfAtAWallStaysOnThisSideOfIt) {
+    const auto canister = Take("fuel");
+    Object& wall = Object::Create("Wall");
+    wall.SetPose(Walker().TransformPoint({0, 0, 0.45f}), Walker().Rotation());
+    wall.Add<BoxCollider>().SetSize({10, 10, 0.1f});
+    Press(Key::T);
+    RunSeconds(2);
+    EXPECT_LT(wall.InverseTransformPoint(canister->Owner().Position()).z, 0);
+}
+
 TEST_F(CarryingTest, AnObjectInFlightIsTakenOnceAndCanStillBeDropped) {
     const auto watch = Offer("watch");
     Press(Key::E);
