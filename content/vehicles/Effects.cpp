@@ -36,9 +36,9 @@ const SharedTexture& Puff() {
 ParticleSystem& AddSparks(Object& root) {
     auto& sparks = root.Add<ParticleSystem>();
     sparks.blend = Blend::Additive;
-    sparks.startColor = Color::Hex(0xffe9b0);
-    sparks.endTint = Color::Hex(0xff7020);
-    sparks.spriteSize = 0.06f;
+    sparks.startColor = Color::Hex(0xffc860);
+    sparks.endTint = Color::Hex(0xff5a18);
+    sparks.spriteSize = 0.085f;
     sparks.stretch = 0.035f;
     sparks.spread = 180;
     sparks.radius = 0.15f;
@@ -46,7 +46,7 @@ ParticleSystem& AddSparks(Object& root) {
     sparks.fadeIn = 0;
     sparks.acceleration = kFalling;
     sparks.drag = 1;
-    sparks.inheritVelocity = 0.6f;
+    sparks.inheritVelocity = 0.5f;
     return sparks;
 }
 
@@ -67,7 +67,7 @@ ParticleSystem& AddWheelCloud(Object& root, const Color& color) {
     cloud.texture = Puff();
     cloud.startColor = color;
     cloud.startLifetime = 1.7f;
-    cloud.spriteSize = 0.75f;
+    cloud.spriteSize = 0.9f;
     cloud.growth = 3;
     cloud.spread = 180;
     cloud.startSpeed = 0.9f;
@@ -155,11 +155,11 @@ Color BlurredRim(Vec2 place) {
 }  // namespace
 
 Template<> HitSparks() {
-    return SparkShower("Hit Sparks", 28, 0.2f, 0.7f, 7);
+    return SparkShower("Hit Sparks", 60, 0.2f, 0.8f, 9);
 }
 
 Template<> ScrapeSparks() {
-    return SparkShower("Scrape Sparks", 8, 0.25f, 0.3f, 4);
+    return SparkShower("Scrape Sparks", 14, 0.25f, 0.3f, 4);
 }
 
 Template<> RimSparks() {
@@ -207,14 +207,14 @@ Template<> WheelBlurDisc() {
 
 Template<> TyreSmoke() {
     return {"Tyre Smoke", [](Object& root) {
-                ParticleSystem& smoke = AddWheelCloud(root, Color::Hex(0xeceae8, 0.34f));
+                ParticleSystem& smoke = AddWheelCloud(root, Color::Hex(0xeceae8, 0.28f));
                 smoke.acceleration = {0.4f, 1.5f, 0};
             }};
 }
 
 Template<> Dust(const Color& color) {
     return {"Dust", [color](Object& root) {
-                ParticleSystem& dust = AddWheelCloud(root, color.WithAlpha(0.42f));
+                ParticleSystem& dust = AddWheelCloud(root, Lerp(color, kWhite, 0.4f).WithAlpha(0.45f));
                 dust.acceleration = {0.4f, 0.6f, 0};
             }};
 }

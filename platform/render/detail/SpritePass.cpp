@@ -11,6 +11,8 @@ constexpr int kSpriteTexels = 64;
 constexpr float kFaintest = 0.01f;
 /// A flare floats this far before its source, m, so that the lamp's own housing does not hide it.
 constexpr float kFlareLift = 0.45f;
+/// In sprite sizes.
+constexpr float kSmokeDepth = 0.4f;
 constexpr float kLargestFlare = 1.6f;
 constexpr float kLinePixels = 2;
 
@@ -102,8 +104,12 @@ void SpritePass::DrawDebugLines(const View& view) {
 
 void SpritePass::AddParticle(const View& view, const ParticleSystem& system, const ParticleSystem::Sprite& sprite,
                              const Vec4& color) {
-    const Vec3 center = sprite.position - view.eye;
-    const float half = sprite.size / 2;
+    // Smoke is drawn at its near side, no larger to the eye, so that the ground does not cut a straight edge into it.
+    const Vec3 place = sprite.position - view.eye;
+    const bool pulled = system.blend != Blend::Additive && !view.camera.orthographic;
+    const float nearer = pulled ? 1 - kSmokeDepth * sprite.size / Length(place) : 1;
+    const Vec3 center = place * nearer;
+    const float half = sprite.size / 2 * nearer;
     const Vec3 across = system.stretch > 0 ? Normalized(Cross(sprite.velocity, center)) : Vec3{};
     if (across != Vec3{}) {
         const Vec3 along = Normalized(Cross(center, across)) * half + sprite.velocity * (system.stretch / 2);
