@@ -2,13 +2,12 @@
 
 #include "content/hud/Widgets.h"
 #include "platform/ui/Icon.h"
-#include "vehicle/core/VEXO_SceneManager.h"
-#include "vehicle/input/VEXO_InputManager.h"
+#include "vehicle/extras/ui/VEXO_UI_DashboardButton.h"
+#include "vehicle/extras/ui/VEXO_UI_Drag.h"
 #include "vehicle/input/VEXO_MobileInputs.h"
 #include "vehicle/input/VEXO_UIController.h"
 #include "vehicle/input/VEXO_UI_Joystick.h"
 #include "vehicle/input/VEXO_UI_SteeringWheelController.h"
-#include "vehicle/input/camera/VEXO_Camera.h"
 
 namespace ll::hud {
 namespace {
@@ -112,21 +111,16 @@ VEXO_UI_Joystick& AddJoystick(Object& canvas) {
     return joystick;
 }
 
-void AddOrbitArea(Object& canvas, VEXO_MobileInputs& reader) {
-    AddLayer(canvas, "Orbit Area").Add<EventTrigger>().onDrag.Add(&reader, [&reader](const PointerEvent& drag) {
-        if (VEXO_Camera* camera = reader.VEXOSceneManager().activePlayerCamera) camera->OnDrag(drag);
-    });
-}
-
 void AddSwitches(Object& canvas) {
-    const auto add = [&canvas](std::string name, Glyph glyph, float slot, void (VEXO_InputManager::*raise)()) {
-        const Vec2 offset{slot * (theme::kTouchTarget + theme::kGap), 270};
-        Button& button =
-            AddRoundButton(canvas, std::move(name), BottomLeft(offset, Vec2(theme::kTouchTarget)), {glyph});
-        button.onClick.Add(&button, [raise] { (VEXO_InputManager::Instance().*raise)(); });
+    using ButtonType = VEXO_UI_DashboardButton::ButtonType;
+    constexpr float kAboveSteering = 270;
+    const auto add = [&canvas](std::string name, Glyph glyph, float x, ButtonType type) {
+        const Place place = BottomLeft({x, kAboveSteering}, Vec2(theme::kTouchTarget));
+        Object& button = AddRoundButton(canvas, std::move(name), place, {glyph}).Owner();
+        button.Add<VEXO_UI_DashboardButton>().buttonType = type;
     };
-    add("Change Camera", Glyph::Camera, 0, &VEXO_InputManager::ChangeCamera);
-    add("Headlights", Glyph::Headlights, 1, &VEXO_InputManager::LowBeamHeadlights);
+    add("Change Camera", Glyph::Camera, 0, ButtonType::ChangeCamera);
+    add("Headlights", Glyph::Headlights, theme::kTouchTarget + theme::kGap, ButtonType::Headlights);
 }
 
 }  // namespace
@@ -139,7 +133,7 @@ Template<VEXO_MobileInputs> TouchCanvas() {
                 canvas.SetActive(false);
                 reader.mobileCanvas = canvas;
 
-                AddOrbitArea(canvas, reader);
+                AddLayer(canvas, "Orbit Area").Add<VEXO_UI_Drag>();
                 AddPedals(canvas, reader);
                 AddArrows(canvas, reader);
                 reader.steeringWheel = AddSteeringWheel(canvas);

@@ -19,6 +19,9 @@ Template<VEXO_Camera> DrivingCamera() {
                 VEXO_Camera& camera = root.Add<VEXO_Camera>();
                 camera.TPSMinimumFOV = 52;
                 camera.TPSMaximumFOV = 72;
+                // High enough to see the road over the camper's roof.
+                camera.TPSOffset = {0, 0.6f, 0.2f};
+                camera.TPSPitch = 11;
                 camera.TPSRotationDamping = 0.7f;
                 camera.TPSTiltMultiplier = 0.5f;
                 camera.hoodCameraFOV = 66;
@@ -26,8 +29,8 @@ Template<VEXO_Camera> DrivingCamera() {
                 camera.useTopCameraMode = true;
                 camera.topCameraAngle = {55, 20, 0};
                 camera.topCameraDistance = 80;
-                camera.minimumOrtSize = 18;
-                camera.maximumOrtSize = 34;
+                camera.minimumOrtSize = 15;
+                camera.maximumOrtSize = 30;
                 // Fingers drag on the touch canvas; the mouse and the right stick come through the input hub.
                 camera.useOrbitOnlyHolding = IsTouchDevice();
                 camera.orbitXSpeed = 250;
@@ -39,7 +42,10 @@ Template<VEXO_Camera> DrivingCamera() {
 }
 
 Template<> FixedCameraMount() {
-    return {"Fixed Camera", [](Object& root) { root.Add<VEXO_FixedCamera>(); }};
+    return {"Fixed Camera", [](Object& root) {
+                // Out of range of any car, so that it picks a place by the road when it is first used.
+                root.AddChild("Mount", {0, 500, 0}).Add<VEXO_FixedCamera>();
+            }};
 }
 
 Template<> CinematicCameraMount() {

@@ -30,8 +30,9 @@ void VEXO_FixedCamera::ChangePosition() {
     const Object& car = camera->cameraTarget.playerVehicle->Owner();
     const Vec3 direction = AngleAxis(Random().Range(-kSpreadDegrees, kSpreadDegrees), car.Up()) * car.Forward();
 
-    if (const auto hit =
-            Physics::Raycast(car.Position(), direction, maxDistance, {kDefaultRaycastLayers, Triggers::Ignore, &car})) {
+    // From where the camera aims: a car's origin may lie on the ground, and a ray from there hits the road at once.
+    const QueryFilter solids{kDefaultRaycastLayers, Triggers::Ignore, &car};
+    if (const auto hit = Physics::Raycast(camera->GetPlayerPosition(), direction, maxDistance, solids)) {
         Owner().SetPosition(hit->point);
         Owner().LookAt(car.Position());
         Owner().SetPosition(hit->point + Owner().Forward() * kStandOff);
