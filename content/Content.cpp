@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/settings/DrivingControls.h"
 #include "content/settings/LayerMatrix.h"
@@ -16,6 +17,7 @@ void InstallContent() {
     settings::InstallLayerMatrix();
 
     Scenes::Register(MenuScene());
+    Scenes::Register(GameScene());
 }
 
 }  // namespace ll

@@ -26,6 +26,7 @@
 #include "vehicle/addons/VEXO_FuelTank.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
+#include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/input/VEXO_MobileInputs.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 
@@ -50,6 +51,7 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
 
     const road::Mark& mark = road::Yard().van;
     changer.car = scene.Add(vehicles::Camper(), mark.position, mark.Rotation());
+    changer.car->Owner().GetInChildren<VEXO_Engine>()->engineRunning = false;
     SetThirst(*changer.car->Owner().GetInChildren<VEXO_FuelTank>());
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;

@@ -94,7 +94,8 @@ TEST_F(CarryingTest, AnObjectInFlightIsTakenOnceAndCanStillBeDropped) {
 
 TEST_F(CarryingTest, LookingStraightToAnotherObjectMovesTheOutline) {
     const auto aside = [this](float metres) { return Eye().Position() + Eye().Forward() + Eye().Right() * metres; };
-    const Component* things[]{&items::Canister().Instantiate(aside(-0.9f)), &items::Canister().Instantiate(aside(-0.3f)),
+    const Component* things[]{&items::Canister().Instantiate(aside(-0.9f)),
+                              &items::Canister().Instantiate(aside(-0.3f)),
                               items::FirstAidKit().Instantiate(aside(0.3f)).Get<ItemFirstAid>(),
                               items::FirstAidKit().Instantiate(aside(0.9f)).Get<ItemFirstAid>()};
     for (const Component* seen : things) {
@@ -210,7 +211,7 @@ TEST_F(CarryingTest, NoSequenceOfActionsPartsSlotsFromObjectsOrMakesSomethingFro
         } else if (roll < 0.2f) {
             // Clears the line of sight to the filler.
             for (PickableObject* item : offered) {
-                if (item && !item->View()) item->Owner().SetPosition(Walker().Position() + Vec3{-4, 1, 0});
+                if (item && !item->View()) item->Owner().Require<Collider>().SetEnabled(false);
             }
         } else {
             hands::Hold(roll < 0.5f ? DigitKey(dice.Range(1, 7)) : dice.Pick(keys));

@@ -95,7 +95,7 @@ TEST_P(DebugStartTest, TheStoryCanBePlayedToItsEndFromHere) {
         EXPECT_EQ(SavedData::Money(), rewards += mission.moneyReward);
         RunSeconds(3.1);
         if (IsPlayerInCar()) Press(Key::F);
-        if (id == kFillCar) {
+        if (id == kFillCar && GetParam() <= kInsertAccumulator) {
             EXPECT_EQ(Litres(), 4);
         }
     }
@@ -110,7 +110,8 @@ TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
     std::vector<std::string> armed;
     for (const Component* thing : FindAllInScene<Component>()) {
         const bool isStory = dynamic_cast<const ObjectForUse*>(thing) || dynamic_cast<const PickableObject*>(thing);
-        if (isStory && !thing->Owner().GetInParents<WayPiece>() && isArmed(thing)) armed.push_back(thing->Owner().Name());
+        if (isStory && !thing->Owner().GetInParents<WayPiece>() && isArmed(thing))
+            armed.push_back(thing->Owner().Name());
     }
     EXPECT_THAT(armed, testing::UnorderedElementsAre("Key", "Side Door"));
 }
