@@ -118,4 +118,8 @@ private:
     bool massIsStale = true;
 };
 
+inline bool IsDynamic(const Actor& actor) {
+    return actor.body && actor.body->IsDynamic();
+}
+
 }  // namespace ll::detail

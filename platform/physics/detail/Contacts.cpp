@@ -12,10 +12,6 @@ constexpr double kSameContact = 0.03;
 constexpr double kCharacterReach = 0.04;
 constexpr double kLightMass = 40;  // kg
 
-bool IsDynamic(const Actor& actor) {
-    return actor.body && actor.body->IsDynamic();
-}
-
 bool RidesOn(const Body& rider, const Body& carrier) {
     return !rider.IsDynamic() && rider.Owner().IsWithin(carrier.Owner());
 }

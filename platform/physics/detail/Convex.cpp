@@ -20,6 +20,8 @@ constexpr double kGrazingDepth = 1e-4;    // m
 constexpr int kMaxSweepRounds = 24;
 /// A solid that dips less than this below a triangle's plane rests on its face, not against its edge, m.
 constexpr double kRestingDepth = 0.03;
+/// Likewise for one whose deepest corner has gone through the triangle itself, m.
+constexpr double kPiercingDepth = 0.15;
 /// The cosine within which a face counts as lying against a contact.
 constexpr double kFlush = 0.95;
 
@@ -43,6 +45,14 @@ btVector3 Support(const Convex& piece, const btVector3& direction) {
 /// How far `a` stays clear of the triangle's plane.
 double PlaneGap(const Convex& a, const Convex& triangle, const btVector3& normal) {
     return (Support(a, -normal) - triangle.pose.getOrigin()).dot(normal);
+}
+
+bool IsOver(const btVector3& point, const Convex& triangle) {
+    const btVector3 way = point - triangle.pose.getOrigin();
+    const btVector3 normal = triangle.edges[0].cross(triangle.edges[1]);
+    const double u = way.cross(triangle.edges[1]).dot(normal);
+    const double v = triangle.edges[0].cross(way).dot(normal);
+    return u >= 0 && v >= 0 && u + v <= normal.length2();
 }
 
 void FindBoxFace(const btBoxShape& box, const btVector3& direction, Face& face) {
@@ -202,7 +212,8 @@ void FindContacts(const Convex& a, const Convex& b, std::vector<Proximity>& cont
         // Otherwise whatever slides over a mesh trips on the edges between its triangles.
         const btVector3 normal = b.NormalFacing(a.pose.getOrigin());
         const double gap = PlaneGap(a, b, normal);
-        if (gap > -kRestingDepth) *nearest = {nearest->point, normal, std::max(gap, nearest->distance)};
+        const bool isOnFace = gap > -kRestingDepth || (gap > -kPiercingDepth && IsOver(Support(a, -normal), b));
+        if (isOnFace) *nearest = {nearest->point, normal, std::max(gap, nearest->distance)};
     }
     if (!FindFaceContacts(a, b, nearest->normal, contacts)) contacts.push_back(*nearest);
 }

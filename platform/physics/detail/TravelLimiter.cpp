@@ -13,9 +13,18 @@ namespace {
 constexpr double kSafeTravel = kContactOffset;
 /// Sinking in this far is left to the solver, m.
 constexpr double kHarmlessDepth = 0.03;
+constexpr double kHarmlessCoreDepth = 0.0002;
 
 bool IsSolid(const Shape& shape) {
     return !shape.isTrigger && !shape.IsCharacter();
+}
+
+/// The share of the motion before the mover hits the piece; all of it when it would only sink in harmlessly.
+double ShareUntil(const Convex& mover, const btVector3& motion, const Convex& piece, double harmlessDepth) {
+    const std::optional<SweepHit> hit = Sweep(mover, motion, piece);
+    if (!hit) return 1;
+    const btVector3 normal = piece.IsTriangle() ? piece.NormalFacing(mover.pose.getOrigin()) : hit->normal;
+    return -motion.dot(normal) * (1 - hit->fraction) > harmlessDepth ? hit->fraction : 1;
 }
 
 }  // namespace
@@ -24,11 +33,14 @@ TravelLimiter::TravelLimiter() : scene(Service<Scene>()) {}
 
 void TravelLimiter::PlanTravel(double step) {
     for (Body* body : scene.Bodies()) body->travel = body->velocity.linear * step;
-    for (Body* body : scene.Bodies()) {
-        if (!body->IsAwake() || body->shapes.empty() || body->travel.length2() < kSafeTravel * kSafeTravel) continue;
-        scene.SearchBox(body->bounds.Swept(body->travel), [&](Actor& other) {
-            if (&other != body && CanPush(*body, other)) Limit(*body, other);
-        });
+    // Giving way to another body changes a path, so what cannot move has the last word.
+    for (const bool againstDynamic : {true, false}) {
+        for (Body* body : scene.Bodies()) {
+            if (!body->IsAwake() || body->travel.length2() < kSafeTravel * kSafeTravel) continue;
+            scene.SearchBox(body->bounds.Swept(body->travel), [&](Actor& other) {
+                if (IsDynamic(other) == againstDynamic && &other != body && CanPush(*body, other)) Limit(*body, other);
+            });
+        }
     }
 }
 
@@ -50,7 +62,7 @@ void TravelLimiter::Limit(Body& body, Actor& other) {
 
     // The lighter gives way, so that a tin can never holds up a car.
     const btVector3 excess = motion * (1 - share);
-    if (other.body && other.body->IsDynamic() && other.body->mass < body.mass) {
+    if (IsDynamic(other) && other.body->mass < body.mass) {
         other.body->WakeUp();
         other.body->travel += excess;
     } else {
@@ -59,25 +71,22 @@ void TravelLimiter::Limit(Body& body, Actor& other) {
 }
 
 double TravelLimiter::FreeShare(const Shape& shape, const btVector3& motion) const {
-    const Aabb path = shape.GetBounds().Swept(motion);
-    const double coreRadius = shape.InnerRadius() / 2;
+    const Convex& whole = shape.Whole();
+    const Aabb path = whole.bounds.Swept(motion);
+    const btSphereShape ball(shape.InnerRadius() / 2);
+    const Convex core = Convex::Of(ball, PoseAt(whole.bounds.min.lerp(whole.bounds.max, 0.5)));
+    const Aabb corePath = core.bounds.Swept(motion);
+    const double harmlessDepth = std::min(kHarmlessDepth, ball.getRadius());
+
     double share = 1;
     for (const Convex& piece : pieces) {
         if (!path.Overlaps(piece.bounds)) continue;
-        std::optional<SweepHit> hit = Sweep(shape.Whole(), motion, piece, kContactOffset);
-        const bool isTouching = hit && hit->fraction == 0;
-        const btVector3 middle = shape.GetBounds().min.lerp(shape.GetBounds().max, 0.5);
-        if (isTouching) {
-            // The solver has dealt with the surface, but a body that swings about a corner could still dive through.
-            const btSphereShape core(coreRadius);
-            hit = Sweep(Convex::Of(core, PoseAt(middle)), motion, piece);
-        } else if (hit) {
-            hit = Sweep(shape.Whole(), motion, piece);
-        }
-        if (!hit) continue;
-        const btVector3 normal = piece.IsTriangle() ? piece.NormalFacing(middle) : hit->normal;
-        const double depth = -motion.dot(normal) * (1 - hit->fraction);
-        if (depth > std::min(kHarmlessDepth, coreRadius)) share = std::min(share, hit->fraction);
+        // What it touches already is the solver's business.
+        if (!Closest(whole, piece, kContactOffset))
+            share = std::min(share, ShareUntil(whole, motion, piece, harmlessDepth));
+        // But a body that swings about a corner could still dive through, so its middle is watched in any case.
+        if (corePath.Overlaps(piece.bounds))
+            share = std::min(share, ShareUntil(core, motion, piece, kHarmlessCoreDepth));
     }
     return share;
 }

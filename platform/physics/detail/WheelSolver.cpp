@@ -20,7 +20,7 @@ constexpr double kBumpRecovery = 0.1;
 constexpr double kMaxSteadyReaction = 10;
 
 bool IsTooLight(const Actor& ground, const Body& vehicle) {
-    return ground.body && ground.body->IsDynamic() && ground.body->mass < vehicle.mass * kMinGroundMassShare;
+    return IsDynamic(ground) && ground.body->mass < vehicle.mass * kMinGroundMassShare;
 }
 
 Twist SteadyReaction(const Body& body, double step) {
