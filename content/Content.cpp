@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/ProvingGround.h"
 #include "content/settings/DrivingControls.h"
 #include "content/settings/LayerMatrix.h"
 #include "content/settings/VehicleSettings.h"
@@ -18,6 +19,8 @@ void InstallContent() {
 
     Scenes::Register(MenuScene());
     Scenes::Register(GameScene());
+    Scenes::Register(proving::SaloonScene());
+    Scenes::Register(proving::CamperScene());
 }
 
 }  // namespace ll

@@ -78,7 +78,7 @@ VEXO_Damage& AddDamage(Object& root) {
     damage.recalculateNormals = true;
     damage.maximumDamage = 0.45f;
     damage.deformationRadius = 1.2f;
-    damage.deformationMultiplier = 1.6f;
+    damage.deformationMultiplier = 2.6f;
     damage.wheelDamageRadius = 1.2f;
     damage.wheelDamageMultiplier = 0.6f;
     damage.lightDamageRadius = 1.1f;

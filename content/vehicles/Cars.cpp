@@ -23,7 +23,7 @@ constexpr Tuning kEstate{
 constexpr Tuning kCamper{.mass = 2400,
                          .centreOfMassHeight = 0.68f,
                          .drag = 0.015f,
-                         .torque = 200,
+                         .torque = 240,
                          .revLimit = 5200,
                          .topSpeed = 131,
                          .gears = 5,

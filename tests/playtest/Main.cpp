@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "tests/playtest/Handling.h"
 #include "tests/playtest/Monkey.h"
 
 namespace ll {
@@ -24,6 +25,8 @@ Command<Options> AddCommand(CLI::App& app, Report& report, const char* name, con
 }
 
 void AddCommands(CLI::App& app, Report& report) {
+    AddCommand(app, report, "handling", "Drive the saloon and the camper on the proving ground", &RunHandling);
+
     const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);
     monkey.parser.add_option("--scene", monkey.options.scene)->capture_default_str();
     monkey.parser.add_option("--minutes", monkey.options.minutes, "Game time")->check(CLI::PositiveNumber);

@@ -21,7 +21,7 @@ public:
 
     void Set(T* newPart) {
         part = newPart;
-        childrenSearched = kNotSearched;
+        componentsSearched = kNotSearched;
     }
 
     /// Whether a part has taken this slot. Looks for none.
@@ -32,17 +32,18 @@ private:
 
     T* Find() {
         // Absent parts are asked for every step, and a part that wakes up later registers itself. So a search that
-        // failed is worth repeating only once the children have changed.
-        const std::size_t children = holder.Owner().Children().size();
-        if (children == childrenSearched) return nullptr;
+        // failed is worth repeating only once the children have gained or lost a component.
+        std::size_t components = 0;
+        for (const Object* child : holder.Owner().Children()) components += child->Components().size();
+        if (components == componentsSearched) return nullptr;
         Set(VEXO_TryGetComponentInChildren::Get<T>(holder.Owner()));
-        if (!part) childrenSearched = children;
+        if (!part) componentsSearched = components;
         return part;
     }
 
     const Component& holder;
     Ref<T> part;
-    std::size_t childrenSearched = kNotSearched;
+    std::size_t componentsSearched = kNotSearched;
 };
 
 }  // namespace ll
