@@ -41,17 +41,6 @@ Icon Triangle(float width) {
     return Icon().Loop({{12, 20.5f}, {21.5f, 4}, {2.5f, 4}}, width);
 }
 
-/// The four face buttons with one of them marked.
-Icon FaceButton(int quarterTurns) {
-    Icon icon;
-    for (int i = 0; i < 4; ++i) icon.Circle(Around(kMiddle, 7, 90.0f * i), 3.2f, 1.3f);
-    return icon.Disc(Around(kMiddle, 7, 90.0f * quarterTurns), 3.9f);
-}
-
-Icon Ringed() {
-    return Icon().Circle(kMiddle, 10.5f, 1.3f);
-}
-
 Icon General(Glyph glyph) {
     switch (glyph) {
         case Glyph::Play: return Icon().Polygon({{7.5f, 19}, {19, 12}, {7.5f, 5}}, 1.2f);
@@ -302,25 +291,7 @@ Icon Workshop(Glyph glyph) {
     }
 }
 
-Icon Gamepad(Glyph glyph) {
-    switch (glyph) {
-        case Glyph::PadNorth: return FaceButton(0);
-        case Glyph::PadEast: return FaceButton(1);
-        case Glyph::PadSouth: return FaceButton(2);
-        case Glyph::PadWest: return FaceButton(3);
-        case Glyph::PadCross: return Ringed().Line({{7.8f, 7.8f}, {16.2f, 16.2f}}).Line({{7.8f, 16.2f}, {16.2f, 7.8f}});
-        case Glyph::PadCircle: return Ringed().Circle(kMiddle, 5.2f);
-        case Glyph::PadSquare: return Ringed().Loop({{7.6f, 7.6f}, {16.4f, 7.6f}, {16.4f, 16.4f}, {7.6f, 16.4f}});
-        case Glyph::PadTriangle: return Ringed().Loop({{12, 17.5f}, {17, 8.8f}, {7, 8.8f}});
-        case Glyph::Dpad:
-            return Icon().Line({{12, 5}, {12, 19}}, 6.5f).Line({{5, 12}, {19, 12}}, 6.5f).Disc(kMiddle, 2).CutOut();
-        case Glyph::Stick: return Ringed().Disc(kMiddle, 6.3f).Circle(kMiddle, 3.8f, 1).CutOut();
-        default: return {};
-    }
-}
-
 Icon Draw(Glyph glyph) {
-    if (glyph >= Glyph::PadSouth) return Gamepad(glyph);
     if (glyph >= Glyph::Wrench) return Workshop(glyph);
     if (glyph >= Glyph::Car) return Driving(glyph);
     return glyph >= Glyph::Heart ? OnFoot(glyph) : General(glyph);
@@ -335,15 +306,13 @@ std::shared_ptr<const Icon> IconOf(Glyph glyph) {
     return icon;
 }
 
-SharedTexture PictureOf(Glyph glyph, Color color) {
-    constexpr int kGlyphPixels = 128;
-    constexpr int kRoom = 48;
-    const std::vector<std::uint8_t> coverage = IconOf(glyph)->Raster(kGlyphPixels);
-    Texture picture(kGlyphPixels + 2 * kRoom, kGlyphPixels + 2 * kRoom);
+SharedTexture PictureOf(const Icon& icon, Color color, int pixels, int margin) {
+    const std::vector<std::uint8_t> coverage = icon.Raster(pixels);
+    Texture picture(pixels + 2 * margin, pixels + 2 * margin);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const bool inside = std::min(x, y) >= kRoom && std::max(x, y) < kRoom + kGlyphPixels;
-            const int covered = inside ? coverage[(kRoom + kGlyphPixels - 1 - y) * kGlyphPixels + x - kRoom] : 0;
+            const bool inside = std::min(x, y) >= margin && std::max(x, y) < margin + pixels;
+            const int covered = inside ? coverage[(margin + pixels - 1 - y) * pixels + x - margin] : 0;
             picture.SetPixel(x, y, color.WithAlpha(color.a * covered / 255));
         }
     }

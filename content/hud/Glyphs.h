@@ -21,8 +21,6 @@ enum class Glyph {
     Car, Exit, Camera, Headlights, TurnLeft, TurnRight, Hazard, Handbrake, Boost, SteeringWheel, Trailer, Record,
     // Workshop
     Wrench, Paint, Wheel, Spoiler, Siren, Gauge,
-    // Gamepad
-    PadSouth, PadEast, PadWest, PadNorth, PadCross, PadCircle, PadSquare, PadTriangle, Dpad, Stick,
     Count
 };
 // clang-format on
@@ -30,7 +28,7 @@ enum class Glyph {
 /// Null for Glyph::None.
 std::shared_ptr<const Icon> IconOf(Glyph glyph);
 
-/// For the places that take a picture: the glyph with some room around it.
-SharedTexture PictureOf(Glyph glyph, Color color);
+/// For the places that take a picture: the icon `pixels` across, with a clear margin.
+SharedTexture PictureOf(const Icon& icon, Color color, int pixels, int margin = 0);
 
 }  // namespace ll

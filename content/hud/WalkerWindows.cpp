@@ -74,6 +74,10 @@ RadioControlPanel& AddRadioPanel(CharacterCanvas& canvas, RadioController& radio
     return panel;
 }
 
+Sprite CardPicture(Glyph glyph) {
+    return PictureOf(*IconOf(glyph), theme::kText, 160, 56);
+}
+
 void AddWeaponCard(Object& row, const char* name, WeaponType type, Sprite picture, Key key) {
     Object& card = AddGroup(row, name, Sized(190, 200));
     AddSurface(card, theme::kRaised);
@@ -91,8 +95,8 @@ void AddWeaponCard(Object& row, const char* name, WeaponType type, Sprite pictur
 }
 
 SelectWeaponPanel& AddWeaponPanel(CharacterCanvas& canvas, const GameHudLinks& links) {
-    static const Sprite lock = PictureOf(Glyph::Lock, theme::kText);
-    static const Sprite hand = PictureOf(Glyph::Hand, theme::kText);
+    static const Sprite lock = CardPicture(Glyph::Lock);
+    static const Sprite hand = CardPicture(Glyph::Hand);
     links.weapons.lockWeaponSprite = lock;
 
     const Window window =

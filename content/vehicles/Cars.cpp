@@ -1,6 +1,7 @@
 #include "content/vehicles/Cars.h"
 
 #include "content/kit/Palette.h"
+#include "content/vehicles/Cabin.h"
 #include "content/vehicles/CarAssembly.h"
 #include "content/vehicles/CarDamage.h"
 #include "game/road/Tags.h"
@@ -38,6 +39,8 @@ constexpr Tuning kCamper{.mass = 2400,
 VEXO_CarController& BuildRoadCar(Object& root, const models::CarBody& body, const Tuning& tuning) {
     VEXO_CarController& car = AssembleCar(root, body, tuning);
     Object& addons = *root.Find("Addons");
+    AddInstruments(root, body);
+    AddDriver(root, body);
     addons.AddChild("Nos").Add<VEXO_Nos>();
     addons.AddChild("Limiter").Add<VEXO_Limiter>().ResetLimits();
 
@@ -70,6 +73,7 @@ VEXO_CarController& BuildEstate(Object& root) {
 VEXO_CarController& BuildCamper(Object& root) {
     root.SetTag(tags::kCar);
     VEXO_CarController& car = AssembleCar(root, models::CamperBody(), kCamper);
+    AddInstruments(root, models::CamperBody());
     Toughen(*car.Damage());
     car.LOD()->forceToFirstLevel = true;
 

@@ -1,0 +1,53 @@
+#include "content/vehicles/Cabin.h"
+
+#include "content/hud/Dial.h"
+#include "content/hud/Widgets.h"
+#include "content/kit/Palette.h"
+#include "content/models/Figures.h"
+#include "platform/animation/Animator.h"
+#include "vehicle/drivetrain/VEXO_Engine.h"
+#include "vehicle/extras/demo/VEXO_CharacterController.h"
+#include "vehicle/extras/ui/VEXO_Visual_Dashboard.h"
+
+namespace ll::vehicles {
+namespace {
+
+VEXO_Visual_Dashboard::RPMDial AddDial(Object& panel, float x, const hud::DialScale& scale) {
+    Object& face = hud::AddGroup(panel, "Dial", {anchor::kCenter, {x, 0}, {62, 62}});
+    hud::AddRoundSurface(face, palette::kCharcoal.Shaded(0.4f));
+    Text& reading = hud::AddLabel(face, "0", {anchor::kCenter, {0, -21}}, theme::kStrong.Sized(7));
+    Object& needle = hud::AddDial(face, scale);
+    hud::AddRing(face, "Hub", hud::Sized(7, 7), palette::kIron);
+    return {.dial = needle, .multiplier = scale.DegreesPerUnit(), .text = reading};
+}
+
+}  // namespace
+
+void AddInstruments(Object& root, const models::CarBody& body) {
+    constexpr float kMetresPerUnit = 0.002f;
+    Object& looks = *root.Find("Body");
+    Object& panel = looks.AddChild("Instruments", body.instruments - kForward * 0.004f);
+    AddWorldCanvas(panel, {180, 65}, kMetresPerUnit);
+
+    auto& dashboard = root.Find("Addons")->AddChild("Dashboard").Add<VEXO_Visual_Dashboard>();
+    dashboard.steeringWheel = looks.Find("Steering Wheel");
+    dashboard.rPMDial = AddDial(panel, -36, {.redFrom = root.GetInChildren<VEXO_Engine>()->maxEngineRPM - 500});
+    dashboard.speedDial = AddDial(panel, 36, {.fullScale = 240, .divisions = 6, .labelUnit = 1});
+
+    Light& glow = panel.AddChild("Glow", -kForward * 0.12f).Add<Light>();
+    glow.color = palette::kOrange;
+    glow.range = 0.6f;
+    glow.intensity = 0;
+    dashboard.interiorLights = {{glow, 0.5f, LightRenderMode::Vertex}};
+}
+
+void AddDriver(Object& root, const models::CarBody& body) {
+    auto& driver = root.Add<VEXO_CharacterController>();
+    driver.animator = models::AddFigure(root.Find("Body")->AddChild("Driver", body.driverSeat), models::Figure::Driver);
+    driver.driverSteeringParameter = "Steering";
+    driver.driverShiftingGearParameter = "ShiftingGear";
+    driver.driverDangerParameter = "Danger";
+    driver.driverReversingParameter = "Reversing";
+}
+
+}  // namespace ll::vehicles
