@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/GameScene.h"
+#include "content/scenes/DemoLauncher.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/ProvingGround.h"
 #include "content/settings/DrivingControls.h"
@@ -21,6 +22,7 @@ void InstallContent() {
     Scenes::Register(GameScene());
     Scenes::Register(proving::SaloonScene());
     Scenes::Register(proving::CamperScene());
+    InstallDemoLauncher();
 }
 
 }  // namespace ll

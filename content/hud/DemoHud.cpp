@@ -58,7 +58,7 @@ Object& AddLauncherMenu(Object& root) {
     shade.endColor = theme::kBackdrop.WithAlpha(0.1f);
     shade.fill = Image::Fill::Upward;
     shade.blocksPointers = true;
-    AddLabel(menu, "Vehicle demos", {anchor::kTop, {0, -36}}, theme::kTitle.Sized(52)).shadow = theme::kTextShadow;
+    AddTag(menu, "Vehicle demos", anchor::kTop, {0, -kMargin}, theme::kTitle.Sized(38));
 
     Object& grid = AddStack(menu, "Demos", {anchor::kBottom, {0, 62}, {1, 0}}, Stack::Direction::Down);
     for (const auto& demos : kDemos) {
@@ -123,8 +123,7 @@ void BuildLauncher(Object& root) {
 void BuildCarSelection(Object& root, VEXO_CarSelectionExample& selection) {
     AddScreenCanvas(root, theme::kPanelsOrder);
     Object& browsing = AddLayer(root, "Browsing");
-    Text& name = AddLabel(browsing, "", {anchor::kTop, {0, -48}}, theme::kTitle.Sized(56));
-    name.shadow = theme::kTextShadow;
+    Text& name = AddTag(browsing, "", anchor::kTop, {0, -kMargin}, theme::kTitle.Sized(38));
     selection.OnVehicleShown.Add(&name, [&name](VEXO_CarController& car) { name.SetText(car.Owner().Name()); });
 
     const Vec2 round(theme::kTouchTarget);

@@ -1,5 +1,6 @@
 #include "content/hud/GameHud.h"
 
+#include "content/hud/BindingWidgets.h"
 #include "content/hud/WalkerHud.h"
 #include "content/hud/Widgets.h"
 #include "game/road/car/ControllerChanger.h"
@@ -9,6 +10,7 @@
 #include "game/story/MissionPanel.h"
 #include "platform/core/Scenes.h"
 #include "platform/input/Cursor.h"
+#include "vehicle/extras/ui/VEXO_UIManager.h"
 
 namespace ll::hud {
 namespace {
@@ -27,23 +29,14 @@ void AddTripPanel(Object& root, BackgroundCanvas& canvas) {
     canvas.carDistanceText->evenDigits = true;
 }
 
-/// Its backing shrinks to nothing with its texts.
 MissionInformPanel& AddAnnouncement(Object& root) {
-    constexpr float kWidth = 720;
-    Object& column =
-        AddStack(root, "Announcement", {anchor::kTop, {0, -150}, {kWidth, 0}}, Stack::Direction::Down, 0, 18);
-    Image& shade = column.Add<Image>();
-    shade.color = theme::kBackdrop;
-    shade.softness = 80;
-
-    auto& inform = column.Add<MissionInformPanel>();
-    inform.informText = AddParagraph(column, "", Sized(kWidth, 0), theme::kTitle);
-    inform.moneyText = AddParagraph(column, "", Sized(kWidth, 0), theme::kHeading.In(theme::kAccent));
-    inform.informText->shadow = inform.moneyText->shadow = theme::kTextShadow;
+    auto& inform = AddLayer(root, "Announcement").Add<MissionInformPanel>();
+    inform.informText = AddTag(inform.Owner(), "", anchor::kTop, {0, -150}, theme::kTitle.Sized(42));
+    inform.moneyText = AddTag(inform.Owner(), "", anchor::kTop, {0, -228}, theme::kHeading.In(theme::kAccent));
     return inform;
 }
 
-/// Likewise.
+/// It shrinks to nothing with its texts.
 MissionPanel& AddMissionPanel(Object& root) {
     constexpr float kWidth = 370;
     constexpr float kInset = 18;
@@ -79,6 +72,20 @@ void AddResetButton(Object& root, const Place& place, ResetCarOnRoad& reset) {
     reset.resetImage = AddBox(button.Owner(), "Cooldown", underline, theme::kAccent, 2);
 }
 
+void AddSpeedReadout(Object& root) {
+    const Vec2 size{196, 58};
+    const Place place = IsTouchDevice() ? Place{anchor::kBottom, {0, kMargin}, size}
+                                        : Place{anchor::kBottomRight, {-kMargin, kMargin}, size};
+    Object& panel = AddGroup(root, "Speed", place);
+    AddSurface(panel);
+    auto& readings = panel.Add<VEXO_UIManager>();
+    readings.speedText = AddLabel(panel, "", {anchor::kRight, {-112, 0}, {74, 0}}, theme::kTitle.Sized(34));
+    readings.speedText->evenDigits = true;
+    readings.speedUnitText = AddLabel(panel, "", {anchor::kLeft, {90, -7}}, theme::kCaption.In(theme::kDimText));
+    AddBox(panel, "Rule", {anchor::kRight, {-54, 0}, {1, 30}}, theme::kHairline);
+    readings.gearText = AddLabel(panel, "", {anchor::kCenter, {size.x / 2 - 28, 0}}, theme::kHeading.In(theme::kAccent));
+}
+
 void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& reset) {
     AddScreenCanvas(root, theme::kHudOrder);
     root.Add<FreeCursor>();
@@ -97,12 +104,13 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
     exit.onClick.Add(&changer, [&changer] { changer.ChangeController(false); });
     root.Add<CarCanvas>().exitCarButton = exit.Owner();
 
+    AddSpeedReadout(root);
     if (IsTouchDevice()) return;
-    AddKeyHints(root, {{{"W", "A", "S", "D"}, "Drive"},
-                       {{"Space"}, "Handbrake"},
-                       {{"L"}, "Lights"},
-                       {{"C"}, "Camera"},
-                       {{"I"}, "Engine"}});
+    AddDrivingHints(root, {{{"Throttle", "Brake", "Steering"}, "Drive"},
+                           {{"Handbrake"}, "Handbrake"},
+                           {{"Low Beam Lights"}, "Lights"},
+                           {{"Change Camera"}, "Camera"},
+                           {{"Start/Stop Engine"}, "Engine"}});
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "content/hud/VehicleHud.h"
 
+#include "content/hud/BindingWidgets.h"
 #include "content/hud/Dial.h"
 #include "content/hud/Widgets.h"
 #include "platform/input/Cursor.h"
 #include "vehicle/extras/ui/VEXO_UIManager.h"
 #include "vehicle/extras/ui/VEXO_UI_DashboardButton.h"
-#include "vehicle/extras/ui/VEXO_UI_Drag.h"
 #include "vehicle/extras/ui/VEXO_UI_Informer.h"
 
 namespace ll::hud {
@@ -145,11 +145,11 @@ void AddDashboard(Object& root, VEXO_UIManager& manager) {
     manager.recording = AddMarker(dashboard, "RECORDING", Glyph::Record, theme::kDanger);
     manager.replaying = AddMarker(dashboard, "REPLAY", Glyph::Play, theme::kAccent);
     if (IsTouchDevice()) return;
-    AddKeyHints(dashboard, {{{"W", "A", "S", "D"}, "Drive"},
-                            {{"Space"}, "Handbrake"},
-                            {{"F"}, "Boost"},
-                            {{"Shift", "Ctrl"}, "Gears"},
-                            {{"C"}, "Camera"}});
+    AddDrivingHints(dashboard, {{{"Throttle", "Brake", "Steering"}, "Drive"},
+                                {{"Handbrake"}, "Handbrake"},
+                                {{"NOS"}, "Boost"},
+                                {{"Gear Shift Up", "Gear Shift Down"}, "Gears"},
+                                {{"Change Camera"}, "Camera"}});
 }
 
 void AddBanner(Object& root) {
@@ -167,10 +167,6 @@ void Build(Object& root) {
     AddScreenCanvas(root, theme::kHudOrder);
     root.Add<FreeCursor>();
     auto& manager = root.Add<VEXO_UIManager>();
-
-    Object& orbitArea = root.AddChild("Orbit Area");
-    AddScreenCanvas(orbitArea, theme::kTouchControlsOrder - 1);
-    orbitArea.Add<VEXO_UI_Drag>();
 
     AddDashboard(root, manager);
     AddBanner(root);

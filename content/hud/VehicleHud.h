@@ -15,8 +15,5 @@ Template<VEXO_UIManager> VehicleHud();
 /// Adds the options window and the rebinding window, both hidden, to the HUD's canvas.
 void AddVehicleOptions(VEXO_UIManager& manager);
 
-/// The window of rebinding rows, hidden.
-Object& AddRebindWindow(Object& parent);
-
 }  // namespace hud
 }  // namespace ll

@@ -1,3 +1,4 @@
+#include "content/hud/BindingWidgets.h"
 #include "content/hud/VehicleHud.h"
 #include "content/hud/Widgets.h"
 #include "platform/render/Quality.h"

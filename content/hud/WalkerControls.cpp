@@ -60,9 +60,7 @@ void AddHints(Object& controls, Object& attack) {
                            {{"Space"}, "Jump"},
                            {{"C"}, "Crouch"},
                            {{"Esc"}, "Free the cursor"}});
-    const Vec2 corner{-theme::kMargin, theme::kMargin};
-    AddKeyHint(attack, {"R"}, "Reload", anchor::kBottomRight, corner);
-    AddKeyHint(attack, {"Click"}, "Attack", anchor::kBottomRight, corner + Vec2{0, 29});
+    AddKeyHints(attack, {{{"Click"}, "Attack"}, {{"R"}, "Reload"}}, anchor::kBottomRight);
 }
 
 }  // namespace

@@ -76,8 +76,7 @@ Button& AddPrompt(Object& parent, std::string label, const ButtonOptions& option
 ObjectInteractPanel& AddInteraction(Object& root) {
     Object& layer = AddLayer(root, "Interaction");
     auto& panel = layer.Add<ObjectInteractPanel>();
-    panel.itemName = AddLabel(layer, "", {anchor::kCenter, {0, -44}}, theme::kStrong.Sized(22));
-    panel.itemName->shadow = theme::kTextShadow;
+    panel.itemName = AddTag(layer, "", anchor::kCenter, {0, -44}, theme::kStrong.In(theme::kAccent));
     panel.itemName->Owner().SetActive(false);
 
     // Within reach of the right thumb, or else under the crosshair.
@@ -118,8 +117,7 @@ void AddNotices(Object& root, CharacterCanvas& canvas) {
     canvas.noWayWithoutRVPanel = AddWarning(column, "NoWayWithoutRV", "Too far to walk. Go back for the van.");
 
     canvas.messagePanel = column.Add<MessagePanel>();
-    Text& message = AddLabel(column, "", {}, theme::kHeading);
-    message.shadow = theme::kTextShadow;
+    Text& message = AddTag(column, "", anchor::kCenter, {}, theme::kStrong);
     message.Owner().SetActive(false);
     canvas.messagePanel->messageText = message;
 }

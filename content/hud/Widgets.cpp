@@ -27,6 +27,16 @@ Image& AddRoundFill(Object& widget, Color color, float thickness) {
     return image;
 }
 
+Text& AddText(Object& widget, std::string_view text, const theme::TextStyle& style) {
+    Text& label = widget.Add<Text>();
+    label.SetText(text);
+    label.fontSize = style.size;
+    label.bold = style.bold;
+    label.color = style.color;
+    label.letterSpacing = style.letterSpacing;
+    return label;
+}
+
 /// Says whether the key is to be printed too.
 bool AddHotkey(Object& widget, Key key) {
     if (key == Key::None) return false;
@@ -98,21 +108,26 @@ Image& AddPicture(Object& parent, std::string name, const Place& place, Sprite s
 }
 
 Text& AddLabel(Object& parent, std::string_view text, const Place& place, const theme::TextStyle& style) {
-    UiRect& rect = AddWidget(parent, "Label", place.anchor, place.offset, place.size);
-    Text& label = rect.Owner().Add<Text>();
-    label.SetText(text);
-    label.fontSize = style.size;
-    label.bold = style.bold;
-    label.color = style.color;
-    label.letterSpacing = style.letterSpacing;
+    Object& widget = AddGroup(parent, "Label", place);
+    Text& label = AddText(widget, text, style);
     label.alignment = {place.anchor.x, 0.5f};
     if (place.size.x == 0) label.fit = Text::Fit::Width;
-    if (place.size.y == 0) rect.size.y = style.size * label.lineSpacing;
+    if (place.size.y == 0) widget.Require<UiRect>().size.y = style.size * label.lineSpacing;
+    return label;
+}
+
+Text& AddTag(Object& parent, std::string_view text, Vec2 anchor, Vec2 offset, const theme::TextStyle& style) {
+    Object& widget = AddGroup(parent, "Tag", {anchor, offset, {0, style.size * 1.7f}});
+    AddSurface(widget);
+    Text& label = AddText(widget, text, style);
+    label.fit = Text::Fit::Width;
+    label.fitMargin = style.size * 0.75f;
     return label;
 }
 
 Text& AddParagraph(Object& parent, std::string_view text, const Place& place, const theme::TextStyle& style) {
     Text& paragraph = AddLabel(parent, text, place, style);
+    paragraph.Owner().Require<UiRect>().size.y = 0;
     paragraph.wraps = true;
     paragraph.fit = Text::Fit::Height;
     return paragraph;
@@ -120,28 +135,30 @@ Text& AddParagraph(Object& parent, std::string_view text, const Place& place, co
 
 Object& AddKeyCap(Object& parent, std::string_view label, Vec2 anchor, Vec2 offset) {
     constexpr theme::TextStyle kLettering{13.5f, true, theme::kOnAccent};
-    constexpr float kSides = 14;
-    Object& cap = AddGroup(parent, "KeyCap", {anchor, offset, {0, kKeyCapHeight}});
+    Object& cap = AddGroup(parent, "KeyCap", {anchor, offset, Vec2(kKeyCapHeight)});
     AddFill(cap, theme::kText.WithAlpha(0.92f), 5);
-    const float width = AddLabel(cap, label, {}, kLettering).Measure(0).x + kSides;
-    cap.Require<UiRect>().size.x = label.size() == 1 ? kKeyCapHeight : std::ceil(width);
+    Text& lettering = AddText(cap, label, kLettering);
+    lettering.fit = Text::Fit::Width;
+    lettering.fitMargin = 6;
     return cap;
 }
 
 Object& AddKeyHint(Object& parent, const std::vector<std::string>& keys, std::string_view action, Vec2 anchor,
                    Vec2 offset) {
-    Object& row = AddStack(parent, "Hint", {anchor, offset, {0, kKeyCapHeight}}, Stack::Direction::Right, 3);
+    constexpr float kRim = 3;
+    Object& row = AddStack(parent, "Hint", {anchor, offset, {0, kKeyCapHeight + 2 * kRim}}, Stack::Direction::Right, kRim, kRim);
+    AddFill(row, theme::kPanel, 8);
     for (const std::string& key : keys) AddKeyCap(row, key);
-    AddGroup(row, "Gap", Sized(2, 0));
-    AddLabel(row, action, {}, theme::kNote.In(theme::kText)).shadow = theme::kTextShadow;
+    Text& label = AddLabel(row, action, {}, theme::kNote.In(theme::kText).Sized(15));
+    label.fitMargin = 6;
     return row;
 }
 
-Object& AddKeyHints(Object& parent, const std::vector<KeyHint>& hints) {
-    const Place corner{anchor::kBottomLeft, Vec2(theme::kMargin), {1, 0}};
-    Object& list = AddStack(parent, "Hints", corner, Stack::Direction::Down, 5);
-    list.Add<CanvasGroup>().alpha = 0.8f;
-    for (const KeyHint& hint : hints) AddKeyHint(list, hint.keys, hint.action);
+Object& AddKeyHints(Object& parent, const std::vector<KeyHint>& hints, Vec2 corner) {
+    const Place place{corner, (1.0f - 2.0f * corner) * theme::kMargin, {1, 0}};
+    Object& list = AddStack(parent, "Hints", place, Stack::Direction::Down, 3);
+    list.Add<CanvasGroup>().alpha = 0.85f;
+    for (const KeyHint& hint : hints) AddKeyHint(list, hint.keys, hint.action, corner);
     return list;
 }
 

@@ -63,6 +63,8 @@ Image& AddPicture(Object& parent, std::string name, const Place& place, Sprite s
 
 /// One line, aligned as it is anchored. With no width it is as wide as its text; with no height, one line high.
 Text& AddLabel(Object& parent, std::string_view text, const Place& place, const theme::TextStyle& style = theme::kBody);
+/// One line on a dark plate, for text straight over the world. The plate is gone while the text is empty.
+Text& AddTag(Object& parent, std::string_view text, Vec2 anchor, Vec2 offset, const theme::TextStyle& style);
 /// Wraps at its width and is as high as its lines.
 Text& AddParagraph(Object& parent, std::string_view text, const Place& place,
                    const theme::TextStyle& style = theme::kBody);
@@ -77,8 +79,8 @@ struct KeyHint {
     std::vector<std::string> keys;
     std::string action;
 };
-/// A list of hints in the bottom left corner.
-Object& AddKeyHints(Object& parent, const std::vector<KeyHint>& hints);
+/// A list of hints in a corner of the screen.
+Object& AddKeyHints(Object& parent, const std::vector<KeyHint>& hints, Vec2 corner = anchor::kBottomLeft);
 
 // Controls
 

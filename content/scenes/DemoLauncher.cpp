@@ -86,7 +86,7 @@ void BuildApi(SceneBuilder& scene) {
 void BuildCarSelection(SceneBuilder& scene) {
     const DrivingRig rig = AddIdleRig(scene);
     // Swapping would destroy one of the cars on offer.
-    rig.hud->spawnPrototypeVehicles->SetActive(false);
+    rig.hud.spawnPrototypeVehicles->SetActive(false);
 
     Object& spot = scene.Add("Car Selection", kStart + kUp * 0.1f);
     auto& selection = spot.Add<VEXO_CarSelectionExample>();

@@ -37,8 +37,9 @@ using kit::Model;
 // The road runs along Z through the origin, and the camp lies on its western verge.
 const Vec3 kEye{-15.5f, 1.75f, -10.5f};
 const Vec3 kVan{-6, 0, 0};
+const Vec3 kPullIn{-7, 0, -2};
 const Vec3 kFire{-10.2f, 0, -1.2f};
-const Vec3 kWindPump{17, 0, 42};
+const Vec3 kWindPump{12.5f, 0, 60};
 constexpr float kFarEnd = 480;
 constexpr float kNearEnd = -40;
 
@@ -75,7 +76,7 @@ Model Highway() {
     constexpr float kEdge = road::kAsphaltHalfWidth;
     Model highway{Strip(-kEdge, kEdge, kNearEnd, kFarEnd, 0.04f, kAsphalt),
                   Strip(kEdge, road::kRoadHalfWidth, kNearEnd, kFarEnd, 0.04f, kGravel).PairedX(),
-                  kit::Rock({11, 0.05f, 17}, kGravel, 3, true).At(kVan + Vec3{-1, 0, -1})};
+                  kit::Rock({11, 0.05f, 17}, kGravel, 3, true).At(kPullIn)};
     highway += Strip(-0.08f, 0.08f, kNearEnd, kNearEnd + 3, 0.06f, kMustard).Repeated(30, kForward * 8.0f);
     highway += Strip(kEdge - 0.35f, kEdge - 0.22f, kNearEnd, 200, 0.06f, kCream).PairedX();
 
@@ -97,7 +98,7 @@ Model Plants() {
             const float x = random.Range(min.x, max.x);
             const float z = random.Range(min.y, max.y);
             const Vec3 place{x, HeightAt(x, z), z};
-            if (std::abs(x) < clearance || Length(place - kVan) < 5.5f || Length(place - kEye) < 4) continue;
+            if (std::abs(x) < clearance || Length(place - kPullIn) < 6 || Length(place - kEye) < 7.5f) continue;
             const float heading = random.Range(0.0f, 360.0f);
             plants.Add(make(i), place, Yaw(heading), random.Range(0.8f, 1.3f));
         }
@@ -117,9 +118,9 @@ Model Camp() {
     Model camp;
     camp.Add(models::Campfire(), kFire);
     camp.Add(models::TreeLog(1.7f, 0.2f), kFire + Vec3{-0.2f, 0, 1.5f}, Yaw(8));
-    camp.Add(models::Canister(), kVan + Vec3{-2.3f, 0.02f, -3.3f}, Yaw(225), 1.25f);
+    camp.Add(models::Canister(), kVan + Vec3{-2.6f, 0.02f, -2.4f}, Yaw(225), 1.25f);
     camp.Add(models::Crate(0.6f), kVan + Vec3{-2.1f, 0, 2.2f}, Yaw(20));
-    camp.Add(models::Barn(kRust), {30, HeightAt(30, 62), 62}, Yaw(235));
+    camp.Add(models::Barn(kRust), {36, HeightAt(36, 84), 84}, Yaw(235));
     return camp;
 }
 
@@ -128,7 +129,7 @@ void AddVan(SceneBuilder& scene) {
     const models::CarBody& body = models::CamperBody();
     const models::CamperFittings& fittings = models::GetCamperFittings();
     models::AddParkedCar(van, body);
-    models::AddBodywork(van.AddChild("Door", fittings.sideDoor.hinge, Yaw(-105)), body, fittings.sideDoor.mesh);
+    van.Find(fittings.sideDoor.name)->SetLocalRotation(Yaw(-155));
 
     Light& lamp = van.AddChild("Lamp", fittings.ceilingLamp - kUp * 0.3f).Add<Light>();
     lamp.color = kLamp;

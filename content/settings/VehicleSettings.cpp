@@ -1,5 +1,6 @@
 #include "content/settings/VehicleSettings.h"
 
+#include "content/hud/VehicleHud.h"
 #include "content/kit/Palette.h"
 #include "content/settings/Surfaces.h"
 #include "content/sounds/EngineSounds.h"
@@ -95,6 +96,7 @@ void AddTemplates(VEXO_Settings& settings) {
     settings.VEXOWheelCamera = WheelCameraMount();
     settings.VEXOCinematicCamera = CinematicCameraMount();
     settings.VEXOFixedCamera = FixedCameraMount();
+    settings.VEXOCanvas = hud::VehicleHud();
     settings.contactParticles = effects::HitSparks();
     settings.scratchParticles = effects::ScrapeSparks();
     settings.wheelSparkleParticles = effects::RimSparks();

@@ -8,6 +8,7 @@
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/extras/demo/VEXO_CharacterController.h"
 #include "vehicle/extras/ui/VEXO_Visual_Dashboard.h"
+#include "vehicle/input/camera/VEXO_Exterior_Cameras.h"
 
 namespace ll::vehicles {
 namespace {
@@ -48,6 +49,10 @@ void AddDriver(Object& root, const models::CarBody& body) {
     driver.driverShiftingGearParameter = "ShiftingGear";
     driver.driverDangerParameter = "Danger";
     driver.driverReversingParameter = "Reversing";
+
+    // The driver's view begins just ahead of the face.
+    Object& eyes = root.GetInChildren<VEXO_HoodCamera>()->Owner();
+    eyes.SetLocalPosition(eyes.LocalPosition() + kForward * 0.17f);
 }
 
 }  // namespace ll::vehicles

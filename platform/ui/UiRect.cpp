@@ -61,9 +61,9 @@ float UiRect::Extent(int axis) const {
     if (const Stack* stack = Owner().Get<Stack>(); stack && stack->fitsContent && stack->Axis() == axis) {
         return stack->ContentLength();
     }
-    if (const Text* text = Owner().Get<Text>()) {
-        if (axis == 0 && text->fit == Text::Fit::Width) return text->Measure(0).x;
-        if (axis == 1 && text->fit == Text::Fit::Height) return text->Measure(Extent(0)).y;
+    if (const Text* text = Owner().Get<Text>(); text && text->fit == (axis == 0 ? Text::Fit::Width : Text::Fit::Height)) {
+        if (text->GetText().empty()) return 0;
+        return std::max(size[axis], text->Measure(axis == 0 ? 0 : Extent(0))[axis] + 2 * text->fitMargin);
     }
     const float share = anchorMax[axis] - anchorMin[axis];
     const UiRect* parent = share == 0 ? nullptr : ParentRect();

@@ -17,6 +17,8 @@ Sprite VEXO_GamepadIcons::GamepadIcons::GetSprite(std::string_view controlPath) 
         {"select", selectButton},
         {"leftTrigger", leftTrigger},
         {"rightTrigger", rightTrigger},
+        {"leftTriggerButton", leftTrigger},
+        {"rightTriggerButton", rightTrigger},
         {"leftShoulder", leftShoulder},
         {"rightShoulder", rightShoulder},
         {"dpad", dpad},

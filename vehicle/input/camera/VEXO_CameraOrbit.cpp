@@ -29,7 +29,7 @@ void VEXO_Camera::ReadOrbitInput() {
         // a frame old, so the mouse's motion of the last frame counts too.
         const bool mouseMoves = Input::MouseDelta() != Vec2{};
         const bool isFromMouse = std::exchange(mouseMovedLastFrame, mouseMoves) || mouseMoves;
-        if (orbitHolding || !isFromMouse) {
+        if ((orbitHolding && !IsMouseOverWidget()) || !isFromMouse) {
             orbitX += inputs->mouseInput.x;
             orbitY -= inputs->mouseInput.y;
         }

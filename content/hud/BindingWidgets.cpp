@@ -1,6 +1,6 @@
+#include "content/hud/BindingWidgets.h"
+
 #include "content/hud/GamepadSymbols.h"
-#include "content/hud/VehicleHud.h"
-#include "content/hud/Widgets.h"
 #include "platform/input/InputActionAsset.h"
 #include "vehicle/core/VEXO_InputActions.h"
 #include "vehicle/extras/ui/VEXO_UI_RebindInput.h"
@@ -27,7 +27,8 @@ struct Device {
     std::string_view pathPrefix;
     float x;  ///< of its cells, from the column's right edge
 };
-constexpr Device kDevices[] = {{"KEYBOARD", "<Keyboard>", -kCellWidth - kCellGap}, {"GAMEPAD", "<Gamepad>", 0}};
+constexpr Device kKeyboard{"KEYBOARD", "<Keyboard>", -kCellWidth - kCellGap};
+constexpr Device kDevices[] = {kKeyboard, {"GAMEPAD", "<Gamepad>", 0}};
 
 /// What all rows share.
 struct Rows {
@@ -46,18 +47,29 @@ std::string BindingIdFor(const InputAction& action, const Device& device) {
     return {};
 }
 
+InputAction* FindAction(std::string_view name) {
+    const VEXO_InputActions* controls = VEXO_InputActions::Instance();
+    return controls ? controls->inputActions->FindAction(name) : nullptr;
+}
+
+VEXO_UI_RebindInput& ShowBinding(Object& widget, Text& text, InputAction& action, const Device& device) {
+    auto& row = widget.Add<VEXO_UI_RebindInput>();
+    row.SetBindingText(&text);
+    row.SetActionReference(&action);
+    row.SetBindingId(BindingIdFor(action, device));
+    return row;
+}
+
 VEXO_UI_RebindInput& AddCell(Object& line, InputAction& action, const Device& device, const Rows& rows) {
     Object& cell = AddGroup(line, fmt::format("{} {}", action.Name(), device.pathPrefix),
                             {anchor::kRight, {device.x, 0}, {kCellWidth, kCellHeight}});
     AddSurface(cell, theme::kRaised, 8);
     AddPicture(cell, "ActionBindingIcon", Sized(30, 30)).Owner().SetActive(false);
 
-    auto& row = cell.Add<VEXO_UI_RebindInput>();
+    Text& text = AddLabel(cell, "", Sized(kCellWidth - kGap, 0), theme::kStrong.Sized(17));
+    VEXO_UI_RebindInput& row = ShowBinding(cell, text, action, device);
     row.rebindOverlay = rows.overlay;
     row.SetRebindPrompt(&rows.prompt);
-    row.SetBindingText(&AddLabel(cell, "", Sized(kCellWidth - kGap, 0), theme::kStrong.Sized(17)));
-    row.SetActionReference(&action);
-    row.SetBindingId(BindingIdFor(action, device));
     cell.Add<Button>().onClick.Add(&row, &VEXO_UI_RebindInput::StartInteractiveRebind);
     rows.reset.rebindInputs.emplace_back(row);
     return row;
@@ -71,9 +83,8 @@ Object& AddColumn(Object& columns, const std::vector<std::string_view>& actionNa
             anchor::kCenter;
     }
 
-    const VEXO_InputActions* controls = VEXO_InputActions::Instance();
     for (const std::string_view name : actionNames) {
-        InputAction* action = controls ? controls->inputActions->FindAction(name) : nullptr;
+        InputAction* action = FindAction(name);
         if (!action) continue;
         Object& line = AddGroup(column, "Action", Sized(kColumnWidth, kCellHeight));
         Text& label = AddLabel(line, "", {anchor::kLeft});
@@ -115,6 +126,13 @@ Object& AddRebindWindow(Object& parent) {
     AddButton(footer, "Reset all", {anchor::kBottomRight, {}, {2 * kCellWidth + kCellGap, RowHeight()}}, {Glyph::Restart})
         .onClick.Add(&rows.reset, &VEXO_UI_RebindInputReset::OnClick);
     return window.root;
+}
+
+void AddDrivingHints(Object& parent, const std::vector<KeyHint>& hints) {
+    for (Text* text : AddKeyHints(parent, hints).GetAllInChildren<Text>()) {
+        InputAction* action = text->Owner().Name() == "KeyCap" ? FindAction(text->GetText()) : nullptr;
+        if (action) ShowBinding(text->Owner(), *text, *action, kKeyboard);
+    }
 }
 
 }  // namespace ll::hud
