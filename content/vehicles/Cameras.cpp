@@ -17,11 +17,11 @@ Template<VEXO_Camera> DrivingCamera() {
                 lens.Add<AudioListener>();
 
                 VEXO_Camera& camera = root.Add<VEXO_Camera>();
-                camera.TPSMinimumFOV = 52;
+                camera.TPSMinimumFOV = 55;
                 camera.TPSMaximumFOV = 72;
                 // High enough to see the road over the camper's roof.
                 camera.TPSOffset = {0, 0.6f, 0.2f};
-                camera.TPSPitch = 11;
+                camera.TPSPitch = 12.5f;
                 camera.TPSRotationDamping = 0.7f;
                 camera.TPSTiltMultiplier = 0.5f;
                 camera.hoodCameraFOV = 66;
