@@ -47,9 +47,8 @@ void AddFlatGround(Object& root, const Assets& assets) {
     Object& ground = root.AddChild("Ground");
     kit::AddModel(ground, assets.ground).castsShadows = false;
     kit::AddModel(ground.AddChild("Markings"), assets.markings, kit::PaintMaterial()).castsShadows = false;
-    for (const Area& area : {kPaddock, kStraight, kLake, kSkidPad, kSlopeYard}) {
-        AddSlab(ground, area, 0).SetMaterial(surfaces::Asphalt());
-    }
+    for (const Area& area : kAsphaltAreas) AddSlab(ground, area, 0).SetMaterial(surfaces::Asphalt());
+    AddSlab(ground, kLake, 0).SetMaterial(surfaces::Asphalt());
     AddSlab(ground, kMeadow, kMeadowLevel).SetMaterial(surfaces::Grass());
 }
 

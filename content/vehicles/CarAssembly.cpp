@@ -39,7 +39,7 @@ VEXO_CarController& AssembleCar(Object& root, const models::CarBody& body, const
     VEXO_CarController& car = AddRunningGear(root, body, tuning);
     AddBody(root, body);
     AddPanels(root, body);
-    AddDamage(root);
+    AddDamage(root, body);
     AddAddons(root, body);
     effects::AddLamps(root, body);
     root.AddChild("Particles").Add<VEXO_Particles>();

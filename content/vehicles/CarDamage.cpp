@@ -1,5 +1,6 @@
 #include "content/vehicles/CarDamage.h"
 
+#include "content/settings/Surfaces.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/damage/VEXO_DetachablePart.h"
 
@@ -30,11 +31,29 @@ Swing SwingOf(const models::BodyPanel& panel) {
     return panel.hinge.x < 0 ? Swing{DetachablePartType::Door, 0, 60} : Swing{DetachablePartType::Door, -60, 0};
 }
 
+Bounds HullOf(const models::CarBody& body) {
+    Bounds hull;
+    for (const models::BodyBox& box : body.colliders) hull.Encapsulate(Bounds::Around(box.center, box.size));
+    return hull;
+}
+
+/// A dent centres on the first contact, which on a plain box is a bottom corner. These bars stand a little proud of the
+/// nose and the tail at the height of the lamps, so that it lands where it is seen.
+void AddImpactBars(Object& root, const models::CarBody& body) {
+    constexpr float kThickness = 0.1f;
+    const Bounds hull = HullOf(body);
+    for (const float z : {hull.max.z, hull.min.z}) {
+        const auto isAtThisEnd = [z](const models::BodyLamp& lamp) { return lamp.position.z * z > 0; };
+        const Vec3 lamp = std::ranges::find_if(body.lamps, isAtThisEnd)->position;
+        auto& bar = root.Add<BoxCollider>().SetCenter({0, lamp.y, z});
+        bar.SetSize({2 * std::abs(lamp.x) + 0.3f, kThickness, kThickness}).SetMaterial(surfaces::Bodywork());
+    }
+}
+
 /// A box inside the car's own, so that it is the car that a wall meets and that takes the blow.
 void AddPanelCollider(Object& object, const models::BodyPanel& panel, const models::CarBody& body) {
     constexpr float kInset = 0.05f;
-    Bounds hull;
-    for (const models::BodyBox& box : body.colliders) hull.Encapsulate(Bounds::Around(box.center, box.size));
+    const Bounds hull = HullOf(body);
     const Vec3 size = glm::min(panel.box.size, hull.Size() - 2 * kInset);
     const Vec3 margin = size / 2.0f + kInset;
     const Vec3 center = glm::clamp(panel.hinge + panel.box.center, hull.min + margin, hull.max - margin);
@@ -73,12 +92,13 @@ void AddPanels(Object& root, const models::CarBody& body) {
     for (const models::BodyPanel& panel : body.panels) AddPanel(panels, panel, body, root.Require<RigidBody>());
 }
 
-VEXO_Damage& AddDamage(Object& root) {
+VEXO_Damage& AddDamage(Object& root, const models::CarBody& body) {
+    AddImpactBars(root, body);
     auto& damage = root.AddChild("Damage").Add<VEXO_Damage>();
     damage.recalculateNormals = true;
     damage.maximumDamage = 0.45f;
-    damage.deformationRadius = 1.2f;
-    damage.deformationMultiplier = 2.6f;
+    damage.deformationRadius = 1;
+    damage.deformationMultiplier = 2;
     damage.wheelDamageRadius = 1.2f;
     damage.wheelDamageMultiplier = 0.6f;
     damage.lightDamageRadius = 1.1f;
@@ -88,9 +108,9 @@ VEXO_Damage& AddDamage(Object& root) {
 }
 
 void Toughen(VEXO_Damage& damage) {
-    damage.maximumDamage = 0.22f;
-    damage.deformationRadius = 1.4f;
-    damage.deformationMultiplier = 0.8f;
+    damage.maximumDamage = 0.3f;
+    damage.deformationRadius = 1.1f;
+    damage.deformationMultiplier = 0.7f;
     damage.wheelDamage = false;
     damage.lightDamageRadius = 1.3f;
     damage.partDamageMultiplier = 2;

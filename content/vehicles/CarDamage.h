@@ -13,7 +13,7 @@ namespace ll::vehicles {
 void AddPanels(Object& root, const models::CarBody& body);
 
 /// Tuned so that a wall at 50 km/h dents the nose, breaks a lamp and takes the bumper.
-VEXO_Damage& AddDamage(Object& root);
+VEXO_Damage& AddDamage(Object& root, const models::CarBody& body);
 /// Shallow dents, and wheels that stay where they are: no crash can strand the car or close it to the walker.
 void Toughen(VEXO_Damage& damage);
 

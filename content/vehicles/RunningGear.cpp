@@ -109,7 +109,8 @@ VEXO_CarController& AddRunningGear(Object& root, const models::CarBody& body, co
     differential.connectedAxle = tuning.frontWheelDrive ? front : rear;
     differential.connectedAxle->isPower = true;
 
-    root.AddChild("Stability").Add<VEXO_Stability>();
+    // No preset touches the limiter. It is what lets a drift be held with keys, and keeps a handbrake turn from a spin.
+    root.AddChild("Stability").Add<VEXO_Stability>().driftAngleLimiter = true;
     Object& aerodynamics = root.AddChild("Aerodynamics");
     aerodynamics.Add<VEXO_AeroDynamics>().com = aerodynamics.AddChild("COM", kUp * tuning.centreOfMassHeight);
 

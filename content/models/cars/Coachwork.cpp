@@ -151,11 +151,13 @@ Model Bumper(float halfWidth, float height, const Color& color) {
 
 Model Grille(const Vec2& size, int bars) {
     const float pitch = (size.y - 0.03f) / static_cast<float>(bars + 1);
-    return {BevelBox({size, 0.04f}, 0.012f, kChrome), Box({size - 0.04f, 0.05f}, kRubber),
-            Box({size.x - 0.04f, 0.012f, 0.06f}, kSteel)
-                .At(0, pitch - size.y / 2 + 0.015f, 0)
-                .Repeated(bars, {0, pitch, 0}),
-            Cylinder(0.04f, 0.075f, kBrass, 6).Turned(90, 0, 0)};
+    const Model grille{BevelBox({size, 0.04f}, 0.012f, kChrome), Box({size - 0.04f, 0.05f}, kRubber),
+                       Box({size.x - 0.04f, 0.012f, 0.06f}, kSteel)
+                           .At(0, pitch - size.y / 2 + 0.015f, 0)
+                           .Repeated(bars, {0, pitch, 0}),
+                       Cylinder(0.04f, 0.075f, kBrass, 6).Turned(90, 0, 0)};
+    // Cut up, so that it bends with a dented nose instead of sinking into it.
+    return grille.Subdivided(0.3f);
 }
 
 Model NumberPlate(std::string_view text) {

@@ -129,7 +129,7 @@ Color GrassColor(const Vec2& place) {
 
 Model Ground() {
     Model ground = Sheet(kLake, 0, 60, LakeColor).Varied(0.015f);
-    for (const Area& area : {kPaddock, kStraight, kSkidPad, kSlopeYard}) ground += Sheet(area, 0, 10, AsphaltColor);
+    for (const Area& area : kAsphaltAreas) ground += Sheet(area, 0, 10, AsphaltColor);
 
     // The meadow is drawn finely where the track is, coarsely beyond, and not at all under the lake.
     const Area near{{-400, -600}, {400, kLake.min.y}};
@@ -148,7 +148,7 @@ Model Ground() {
 Model Markings() {
     RandomSource random(5);
     Model paint = Cracks({{-250, kLake.min.y}, {250, kLake.max.y}}, 3000, 14, 0.14f, kGravel, random);
-    for (const Area& area : {kPaddock, kStraight, kSkidPad, kSlopeYard}) {
+    for (const Area& area : kAsphaltAreas) {
         const int count = static_cast<int>(area.Size().x * area.Size().y / 130);
         paint += Cracks(area, count, 6, 0.07f, kAsphalt.Shaded(0.78f), random);
     }

@@ -10,6 +10,9 @@ class TerrainData;
 /// What the proving ground is made of. All but the terrain is in world space.
 namespace ll::proving {
 
+/// From the paddock to where the rough country's own track has risen out of the meadow.
+inline const Area kCountryLane{{-5.5f, -72}, {5.5f, -50}};
+inline const Area kAsphaltAreas[] = {kPaddock, kStraight, kSkidPad, kSlopeYard, kCountryLane};
 /// The grass under and around everything else.
 inline const Area kMeadow{{-2000, -1100}, {2000, 7400}};
 inline constexpr float kMeadowLevel = -0.04f;

@@ -51,7 +51,7 @@ private:
 
     static bool IsPaved(const Vec2& place, float margin) {
         const auto covers = [&](const Area& area) { return area.Contains(place, margin); };
-        return std::ranges::any_of(std::array{kPaddock, kStraight, kLake, kSkidPad, kSlopeYard}, covers);
+        return covers(kLake) || std::ranges::any_of(kAsphaltAreas, covers);
     }
 
     static Vec3 FootAt(const Vec2& place) { return {place.x, IsPaved(place, 0) ? 0 : GroundHeight(place), place.y}; }
@@ -188,8 +188,8 @@ private:
     }
 
     void AddCrags() {
-        const std::vector<Model> crags{Crag({60, 34, 44}, 1, kClay), Crag({40, 22, 50}, 2, kClay),
-                                       Crag({34, 44, 30}, 3, kClay)};
+        const std::vector<Model> crags{Crag({60, 9, 44}, 1, kClay), Crag({48, 7, 56}, 2, kClay),
+                                       Crag({44, 11, 40}, 3, kClay)};
         const auto addCrag = [&](const Vec2& place) {
             Stand(random.Pick(crags), place, AnyYaw(), random.Range(0.8f, 1.5f));
         };

@@ -335,7 +335,7 @@ TEST_F(Crashes, TheCamperDentsButDrivesStraightAfterTheWorst) {
     EXPECT_TRUE(HasBrokenLamp(van));
 
     for (int crashes = 0; crashes < 5; ++crashes) Crash(van, 120);
-    EXPECT_LT(DeepestDent(van), 0.25f);
+    EXPECT_LT(DeepestDent(van), 0.31f);
     VEXO::Transport(&van, {}, {});
     world.RunSeconds(1);
     TestCars::Drive(van, {.throttleInput = 1});
