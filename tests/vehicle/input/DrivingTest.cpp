@@ -73,26 +73,30 @@ TEST(Driving, InASlideTheStageSteersWithTheSlideAndLimitsSteeringAgainstIt) {
     EXPECT_LT(steeringWhileSlidingLeft(1, false, true), 0.9f);
 }
 
-TEST(Driving, TheCarHoldsStillInThePictureWhenFramesAndStepsDoNotLineUp) {
+TEST(Driving, CarAndCameraMoveEvenlyWhenFramesAndStepsDoNotLineUp) {
     using enum VEXO_Camera::CameraMode;
     constexpr double kFrameSeconds = 1.0 / 144;
     OpenGround test;
     Hold(Key::W);
     test.RunSeconds(5);
-    for (const auto mode : {TPS, FPS, WHEEL, CINEMATIC, TOP}) {
+    for (const auto mode : {TPS, FPS, WHEEL, FIXED, CINEMATIC, TOP}) {
         test.Rig().ChangeCamera(mode);
         test.RunSeconds(2);
-        std::vector<Vec2> places;
+        std::vector<Point> car, camera;
         for (int frame = 0; frame < 100; ++frame) {
             test.world.RunFrame(kFrameSeconds);
-            places.emplace_back(Camera::Main()->WorldToScreen(test.Car().Owner().TransformPoint({0, 0.5f, 2.5f})));
+            car.push_back(test.Car().Owner().Position());
+            camera.push_back(Camera::Main()->Owner().Position());
         }
-        float worstJerk = 0;
-        for (std::size_t i = 10; i < places.size(); ++i) {
-            worstJerk = std::max(worstJerk, Length(places[i] - 2.0f * places[i - 1] + places[i - 2]));
-        }
+        const auto worstJerk = [](const std::vector<Point>& at) {
+            float worst = 0;
+            for (std::size_t i = 10; i < at.size(); ++i) {
+                worst = std::max(worst, Length((at[i] - at[i - 1]) - (at[i - 1] - at[i - 2])));
+            }
+            return worst;
+        };
         EXPECT_EQ(test.Rig().cameraMode, mode);
-        EXPECT_LT(worstJerk, 0.25f) << "pixels, in mode " << static_cast<int>(mode);
+        EXPECT_LT(std::max(worstJerk(car), worstJerk(camera)), 0.005f) << "m, in mode " << static_cast<int>(mode);
     }
 }
 
