@@ -82,6 +82,7 @@ VEXO_CarController& BuildCamper(Object& root) {
     lamp.color = palette::kLamp;
     lamp.intensity = 0.7f;
     lamp.range = 3;
+    lamp.drawDistance = 6.5f;
     return car;
 }
 

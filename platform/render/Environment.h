@@ -29,9 +29,10 @@ struct Atmosphere {
 
     /// A unit vector.
     Vec3 TowardsSun() const;
+    bool operator==(const Atmosphere&) const = default;
 };
 
-/// Gives its scene an atmosphere of its own.
+/// Gives its scene an atmosphere of its own. Shaders are made anew for each atmosphere, so it is not for animating.
 class Environment : public Listed<Environment> {
 public:
     Atmosphere atmosphere;

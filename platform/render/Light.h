@@ -18,6 +18,8 @@ public:
     float intensity = 1;   ///< 1 lights what is close about as the sun does
     float range = 10;      ///< m at which it has faded to nothing
     float spotAngle = 60;  ///< the whole cone, degrees
+    /// m from the camera at which it has faded out. Every pixel that a light may reach costs half as much again.
+    float drawDistance = 80;
     LightRenderMode renderMode = LightRenderMode::Auto;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/render/Camera.h"
+#include "platform/render/detail/AirShader.h"
 #include "platform/render/detail/EdgeFilter.h"
 #include "platform/render/detail/OutlinePass.h"
 #include "platform/render/detail/RenderTarget.h"
@@ -58,14 +59,23 @@ public:
     std::optional<RenderTarget> picture;
 
 private:
+    /// What the shaders are made for.
+    struct Look {
+        const QualityLevel* quality = nullptr;
+        Atmosphere atmosphere;
+        bool toneMapped = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
     void DrawWorld(const Camera& camera, GLuint destination) {
-        FollowQuality();
-        const View view(camera);
+        const QualityLevel* quality = &Quality::Current();
         const Atmosphere& atmosphere = Environment::Current();
+        FollowLook({quality, atmosphere, camera.postProcessing});
+        const View view(camera);
         ChooseLamps(view, quality->maxLights, lamps);
-        FrameUniforms frame(atmosphere, lamps);
-        frame.shoulder = camera.postProcessing ? 1 : 0;
-        shadows->Aim(view, frame);
+        FrameUniforms frame(lamps);
+        shadows->Aim(view, atmosphere.TowardsSun(), frame);
         glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
@@ -93,7 +103,7 @@ private:
         DrawState{}.Apply();
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         surfaces->Draw(view, queue.opaque);
-        sky.Draw(view, atmosphere);
+        sky->Draw(view);
         surfaces->DrawDecals(view, queue.opaque);
         flat.PaintWorld(view);
         surfaces->Draw(view, queue.transparent);
@@ -103,15 +113,17 @@ private:
         sprites.DrawDebugLines(view);
     }
 
-    void FollowQuality() {
-        if (quality == &Quality::Current()) return;
-        quality = &Quality::Current();
-        shadows.emplace(*quality);
-        surfaces.emplace(*quality, cache);
+    void FollowLook(const Look& wanted) {
+        if (look == wanted) return;
+        if (look.quality != wanted.quality) shadows.emplace(*wanted.quality);
+        look = wanted;
+        const std::string airGlsl = AirGlsl(look.atmosphere, look.toneMapped);
+        surfaces.emplace(airGlsl, *look.quality, shadows->TexelSize(), cache);
+        sky.emplace(look.atmosphere, airGlsl, cache);
         cold = true;
     }
 
-    const QualityLevel* quality = nullptr;
+    Look look;
     bool cold = false;  ///< the shaders are new in this frame
     GlBuffer frameUniforms;
     std::vector<Lamp> lamps;
@@ -119,7 +131,7 @@ private:
     std::optional<RenderTarget> resolved;
     std::optional<ShadowMap> shadows;
     std::optional<SurfacePass> surfaces;
-    SkyPass sky{cache};
+    std::optional<SkyPass> sky;
     FlatPass flat{cache};
     SpritePass sprites{flat};
     OutlinePass outlines{cache};

@@ -19,7 +19,7 @@ void Append(std::vector<DrawItem>& items, std::size_t firstOwn, const DrawItem& 
     if (items.size() > firstOwn) {
         DrawItem& last = items.back();
         if (last.firstIndex + last.indexCount == item.firstIndex && last.material == item.material &&
-            last.nearLamp == item.nearLamp) {
+            last.lamps == item.lamps) {
             last.indexCount += item.indexCount;
             last.distance = std::min(last.distance, item.distance);
             return;
@@ -54,12 +54,12 @@ void DrawQueue::Fill(const View& view, const Frustum& shadowed, std::span<const 
             if (item.distance > renderer->drawDistance || IsInvisible(*item.material)) continue;
             item.firstIndex = cluster.firstIndex;
             item.indexCount = cluster.indexCount;
-            item.nearLamp = false;
+            item.lamps = 0;
 
             const bool isOpaque = item.material->blend == Blend::Opaque;
             if (casts && isOpaque && shadowed.Touches(box)) Append(shadowCasters, firstCaster, item);
             if (!held && !view.frustum.Touches(box)) continue;
-            item.nearLamp = std::ranges::any_of(lamps, [&box](const Lamp& lamp) { return lamp.Reaches(box); });
+            item.lamps = LampsReaching(lamps, box);
             isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);
         }
     }

@@ -22,7 +22,7 @@ struct DrawItem {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     float distance = 0;
-    bool nearLamp = false;
+    std::uint32_t lamps = 0;  ///< as LampsReaching gives them
     bool held = false;
 
     bool IsMirrored() const { return glm::determinant(glm::mat3(pose)) < 0; }

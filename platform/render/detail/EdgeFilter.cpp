@@ -4,17 +4,21 @@ namespace ll::render {
 namespace {
 
 constexpr const char* kVertex = R"(
+uniform vec4 uTexel;
+flat varying vec2 vTexel;
+
 void main() {
+    vTexel = uTexel.xy;
     gl_Position = vec4(ScreenCorner(), 0.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(
 uniform sampler2D uPicture;
-uniform vec4 uTexel;
+flat varying vec2 vTexel;
 
 vec3 Tap(vec2 pixel) {
-    return textureLod(uPicture, pixel * uTexel.xy, 0.0).rgb;
+    return textureLod(uPicture, pixel * vTexel, 0.0).rgb;
 }
 
 void main() {

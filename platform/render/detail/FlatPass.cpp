@@ -11,24 +11,27 @@ constexpr float kUnclipped = 1e30f;
 
 constexpr const char* kVertex = R"(
 uniform mat4 uToClip;
+uniform vec4 uClip;
 varying vec4 vColor;
 varying vec4 vUvAndPlace;
+flat varying vec4 vClip;
 
 void main() {
     gl_Position = uToClip * vec4(aPosition, 1.0);
     vColor = aColor;
+    vClip = uClip;
     vUvAndPlace = vec4(aUv, aPosition.xy);
 }
 )";
 
 constexpr const char* kFragment = R"(
 uniform sampler2D uPicture;
-uniform vec4 uClip;
 varying vec4 vColor;
 varying vec4 vUvAndPlace;
+flat varying vec4 vClip;
 
 void main() {
-    vec2 inside = step(uClip.xy, vUvAndPlace.zw) * step(vUvAndPlace.zw, uClip.zw);
+    vec2 inside = step(vClip.xy, vUvAndPlace.zw) * step(vUvAndPlace.zw, vClip.zw);
     oColor = vColor * texture(uPicture, vUvAndPlace.xy) * (inside.x * inside.y);
 }
 )";

@@ -2,13 +2,37 @@
 
 #include <stdexcept>
 
-#include "platform/render/detail/FrameUniforms.h"
-
 namespace ll::render {
 namespace {
 
 /// The world begins at 0 too, but leaves this range within a hair of the near plane.
 constexpr float kHeldDepthRange = 0.02f;
+
+constexpr const char* kCommonGlsl = R"(
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+#define varying out
+
+vec2 ScreenCorner() {
+    return vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+}
+#else
+out vec4 oColor;
+#define varying in
+#endif
+
+float Saturate(float value) {
+    return clamp(value, 0.0, 1.0);
+}
+)";
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -22,7 +46,7 @@ std::string InfoLog(GLuint name, auto read) {
 
 /// Returns the compiler's complaints.
 std::string AttachShader(GLuint program, GLenum stage, const std::string& preamble, const char* source) {
-    const char* parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", CommonGlsl(),
+    const char* parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", kCommonGlsl,
                            preamble.c_str(), source};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, std::size(parts), parts, nullptr);

@@ -44,7 +44,7 @@ inline constexpr GLint kShadowUnit = 1;
 /// Enables an attribute of the bound buffer. Integer components are normalised.
 void DescribeAttribute(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset);
 
-/// A linked pair of shaders. Both begin with CommonGlsl and then the preamble.
+/// A linked pair of shaders. Both get the attributes, the word `varying`, `oColor` and then the preamble.
 class Program {
 public:
     /// Throws std::runtime_error when the driver refuses them.

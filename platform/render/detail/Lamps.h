@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render/detail/View.h"
@@ -17,11 +18,12 @@ struct Lamp {
     Vec3 reachCenter;
     float reachRadius = 0;
     float importance = 0;
-
-    bool Reaches(const Box& box) const { return box.DistanceTo(reachCenter) < reachRadius; }
 };
 
 /// The lights that matter most to this view, at most `limit` of them.
 void ChooseLamps(const View& view, int limit, std::vector<Lamp>& lamps);
+
+/// A list of four bits a lamp, each 8 + its index; 0 when no lamp reaches the box.
+std::uint32_t LampsReaching(std::span<const Lamp> lamps, const Box& box);
 
 }  // namespace ll::render

@@ -13,8 +13,11 @@ constexpr float kReferenceHeight = 720;
 
 constexpr const char* kVertex = R"(
 uniform mat4 uToClip;
+uniform vec4 uColor;
+flat varying vec4 vColor;
 
 void main() {
+    vColor = vec4(uColor.rgb, 1.0) * uColor.a;
     gl_Position = uToClip * vec4(aPosition, 1.0);
     // Over the world, but behind what is held.
     gl_Position.z = min(gl_Position.z, -0.95 * gl_Position.w);
@@ -22,10 +25,10 @@ void main() {
 )";
 
 constexpr const char* kFragment = R"(
-uniform vec4 uColor;
+flat varying vec4 vColor;
 
 void main() {
-    oColor = vec4(uColor.rgb, 1.0) * uColor.a;
+    oColor = vColor;
 }
 )";
 

@@ -49,8 +49,7 @@ ShadowMap::ShadowMap(const QualityLevel& quality)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-void ShadowMap::Aim(const View& view, FrameUniforms& frame) {
-    const Vec3 towardsSun(frame.towardsSun);
+void ShadowMap::Aim(const View& view, const Vec3& towardsSun, FrameUniforms& frame) {
     const glm::mat3 axes = glm::mat3_cast(LookRotation(-towardsSun));
     const Vec3 reach(radius, radius * std::abs(towardsSun.y) + kHeadroom, kDepthReach);
     const Vec2 texel = 2.0f * Vec2(reach) / Vec2(size);
@@ -65,7 +64,6 @@ void ShadowMap::Aim(const View& view, FrameUniforms& frame) {
 
     toClip = glm::translate(glm::scale(Mat4(1), 1.0f / reach), -center) * Mat4(glm::transpose(axes));
     frame.toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * toClip;
-    frame.shadowTexel = 1.0f / Vec2(size);
     frame.shadowLift = kLiftTexels * std::max(texel.x, texel.y);
 }
 

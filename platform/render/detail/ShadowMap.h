@@ -13,7 +13,8 @@ public:
     explicit ShadowMap(const QualityLevel& quality);
 
     /// Moves the map in whole texels only, or the shadows' edges would crawl.
-    void Aim(const View& view, FrameUniforms& frame);
+    void Aim(const View& view, const Vec3& towardsSun, FrameUniforms& frame);
+    Vec2 TexelSize() const { return 1.0f / Vec2(size); }
     Frustum Reach() const { return Frustum(toClip); }
     /// Leaves the map bound for the surfaces to read.
     void Draw(std::span<const DrawItem> casters) const;

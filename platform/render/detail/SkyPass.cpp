@@ -61,10 +61,15 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass(GpuCache& gpuCache)
-    : cache(gpuCache), dome("", kDomeVertex, kDomeFragment), shapes("", kShapeVertex, kShapeFragment) {}
+SkyPass::SkyPass(const Atmosphere& air, const std::string& airGlsl, GpuCache& gpuCache)
+    : cache(gpuCache),
+      atmosphere(air),
+      dome(airGlsl, kDomeVertex, kDomeFragment),
+      shapes(airGlsl, kShapeVertex, kShapeFragment),
+      clouds(Share(MakeClouds(air.cloudCover))),
+      mountains(Share(MakeMountains(air.mountainHeight))) {}
 
-void SkyPass::Draw(const View& view, const Atmosphere& atmosphere) {
+void SkyPass::Draw(const View& view) const {
     DrawState{.writesDepth = false, .faces = Faces::Both}.Apply();
     dome.Use();
     SetUniform(dome.Uniform("uFromClip"), glm::inverse(view.skyToClip));
@@ -72,10 +77,9 @@ void SkyPass::Draw(const View& view, const Atmosphere& atmosphere) {
 
     shapes.Use();
     const auto drift = static_cast<float>(std::fmod(Time::Now() * kCloudDrift, 360.0));
-    DrawShape(view, clouds.For(atmosphere.cloudCover, MakeClouds), drift,
-              Lerp(atmosphere.skyLight, atmosphere.horizon, 0.72f), Lerp(atmosphere.sunColor, kWhite, 0.6f));
-    DrawShape(view, mountains.For(atmosphere.mountainHeight, MakeMountains), 0, atmosphere.mountains,
-              Lerp(atmosphere.mountains, atmosphere.sunGlow, 0.5f));
+    DrawShape(view, clouds, drift, Lerp(atmosphere.skyLight, atmosphere.horizon, 0.72f),
+              Lerp(atmosphere.sunColor, kWhite, 0.6f));
+    DrawShape(view, mountains, 0, atmosphere.mountains, Lerp(atmosphere.mountains, atmosphere.sunGlow, 0.5f));
 }
 
 void SkyPass::DrawShape(const View& view, const SharedMesh& mesh, float heading, const Color& shaded,
@@ -85,11 +89,6 @@ void SkyPass::DrawShape(const View& view, const SharedMesh& mesh, float heading,
     SetUniform(shapes.Uniform("uShaded"), ToVec4(shaded));
     SetUniform(shapes.Uniform("uSunlit"), ToVec4(sunlit));
     cache.Of(mesh).DrawAll();
-}
-
-const SharedMesh& SkyPass::Shape::For(float wanted, Mesh (*make)(float)) {
-    if (!mesh || wanted != madeFrom) mesh = Share(make(madeFrom = wanted));
-    return mesh;
 }
 
 }  // namespace ll::render

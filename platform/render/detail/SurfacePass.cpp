@@ -1,5 +1,6 @@
 #include "platform/render/detail/SurfacePass.h"
 
+#include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/render/DecalProjector.h"
@@ -7,12 +8,12 @@
 namespace ll::render {
 namespace {
 
-SurfaceKind KindOf(const DrawItem& item) {
-    const Material& material = *item.material;
+SurfaceKind KindOf(const Material& material) {
     if (!material.lit) return SurfaceKind::Unlit;
     if (material.texture) return SurfaceKind::Textured;
-    if (material.gloss > 0) return SurfaceKind::Glossy;
-    return item.nearLamp ? SurfaceKind::Lamplit : SurfaceKind::Matt;
+    const bool plain =
+        material.gloss <= 0 && material.blend == Blend::Opaque && !material.emissive && material.fog == 1;
+    return plain ? SurfaceKind::Matt : SurfaceKind::Glossy;
 }
 
 DrawState StateOf(const DrawItem& item) {
@@ -35,16 +36,16 @@ void SetMaterial(const SurfaceShader& shader, const Material& material) {
 
 }  // namespace
 
-SurfacePass::SurfacePass(const QualityLevel& quality, GpuCache& gpuCache) : cache(gpuCache) {
-    for (std::size_t kind = 0; kind < shaders.size(); ++kind) {
-        shaders[kind] = std::make_unique<SurfaceShader>(static_cast<SurfaceKind>(kind), quality.softShadows);
-    }
-}
+SurfacePass::SurfacePass(const std::string& airGlsl, const QualityLevel& quality, const Vec2& shadowTexel,
+                         GpuCache& gpuCache)
+    : cache(gpuCache),
+      preamble(fmt::format("{}{}const vec2 shadowTexel = vec2({:e}, {:e});\n", airGlsl,
+                           quality.softShadows ? "#define SOFT_SHADOWS\n" : "", shadowTexel.x, shadowTexel.y)) {}
 
 void SurfacePass::Draw(const View& view, std::span<const DrawItem> items) {
     shaderInUse = nullptr;
     for (const DrawItem& item : items) {
-        Prepare(KindOf(item), *item.material, StateOf(item));
+        Prepare(KindOf(*item.material), item.lamps != 0 && item.material->lit, *item.material, StateOf(item));
         Submit(view, item);
     }
 }
@@ -67,7 +68,7 @@ void SurfacePass::DrawDecals(const View& view, std::span<const DrawItem> receive
             for (const GpuMesh::Cluster& cluster : item.mesh->Clusters()) {
                 if (cluster.firstIndex < first || cluster.firstIndex >= end) continue;
                 if (!inside.Touches(cluster.box.Transformed(item.pose))) continue;
-                Prepare(SurfaceKind::Decal, *material,
+                Prepare(SurfaceKind::Decal, false, *material,
                         {.blends = true, .writesDepth = false, .onSurface = true, .mirrored = item.IsMirrored()});
                 SetUniform(shaderInUse->uToDecal, toDecal);
                 item.firstIndex = cluster.firstIndex;
@@ -78,8 +79,9 @@ void SurfacePass::DrawDecals(const View& view, std::span<const DrawItem> receive
     }
 }
 
-void SurfacePass::Prepare(SurfaceKind kind, const Material& material, const DrawState& state) {
-    const SurfaceShader* shader = shaders[static_cast<int>(kind)].get();
+void SurfacePass::Prepare(SurfaceKind kind, bool lamplit, const Material& material, const DrawState& state) {
+    std::optional<SurfaceShader>& made = shaders[static_cast<int>(kind)][lamplit];
+    const SurfaceShader* shader = made ? &*made : &made.emplace(kind, lamplit, preamble);
     if (!shaderInUse || state != stateInUse) state.Apply();
     if (shader != shaderInUse) shader->program.Use();
     if (shader != shaderInUse || &material != materialInUse) {
@@ -94,6 +96,7 @@ void SurfacePass::Prepare(SurfaceKind kind, const Material& material, const Draw
 void SurfacePass::Submit(const View& view, const DrawItem& item) const {
     SetUniform(shaderInUse->uToClip, view.ToClip(item.held) * item.pose);
     SetUniform(shaderInUse->uPose, item.pose);
+    glUniform1ui(shaderInUse->uLamps, item.lamps);
     item.Draw();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/render/Quality.h"
 #include "platform/render/detail/DrawQueue.h"
@@ -12,7 +12,7 @@ namespace ll::render {
 /// Shades meshes, each with the cheapest shader that does its material justice.
 class SurfacePass {
 public:
-    SurfacePass(const QualityLevel& quality, GpuCache& gpuCache);
+    SurfacePass(const std::string& airGlsl, const QualityLevel& quality, const Vec2& shadowTexel, GpuCache& gpuCache);
 
     void Draw(const View& view, std::span<const DrawItem> items);
     /// Draws the receivers within each projector's box once more, with its material.
@@ -20,11 +20,13 @@ public:
 
 private:
     /// Skips what the item before has set already.
-    void Prepare(SurfaceKind kind, const Material& material, const DrawState& state);
+    void Prepare(SurfaceKind kind, bool lamplit, const Material& material, const DrawState& state);
     void Submit(const View& view, const DrawItem& item) const;
 
     GpuCache& cache;
-    std::array<std::unique_ptr<SurfaceShader>, static_cast<int>(SurfaceKind::Count)> shaders;
+    std::string preamble;
+    /// By kind, without and with lamps. Each is made when it is first needed.
+    std::optional<SurfaceShader> shaders[static_cast<int>(SurfaceKind::Count)][2];
     const SurfaceShader* shaderInUse = nullptr;
     const Material* materialInUse = nullptr;
     DrawState stateInUse;

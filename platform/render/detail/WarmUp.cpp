@@ -27,8 +27,8 @@ void WarmUpScene(const View& view, GpuCache& cache, SurfacePass& surfaces, FlatP
                                      {.blend = Blend::Alpha, .lit = false},
                                      {.texture = Blank(2, false), .blend = Blend::Alpha}}) {
         item.material = &material;
-        for (const bool nearLamp : {false, true}) {
-            item.nearLamp = nearLamp;
+        for (const std::uint32_t lamps : {0, 8}) {
+            item.lamps = lamps;
             surfaces.Draw(view, {&item, 1});
         }
     }
