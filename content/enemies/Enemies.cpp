@@ -41,7 +41,7 @@ constexpr Kind kKinds[]{
 };
 
 /// From its skin to the middle of the walker, m.
-constexpr float kReach = 1.2f;
+constexpr float kReach = 1.3f;
 
 void AddBody(Object& root, const Kind& kind) {
     root.SetTag(tags::kEnemy);
@@ -53,9 +53,10 @@ void AddBody(Object& root, const Kind& kind) {
     auto& agent = root.Add<NavAgent>();
     agent.radius = kind.radius;
     agent.height = kind.height;
-    agent.acceleration = 16;
+    agent.acceleration = 30;
     agent.angularSpeed = 480;
-    agent.stoppingDistance = 0.8f;
+    // Just within range, and not so near that a lunge leaves the view.
+    agent.stoppingDistance = kind.radius + kReach - 0.15f;
 }
 
 /// An enemy does not turn during an attack, so the blow covers all sides that count as in range.
@@ -86,9 +87,9 @@ void AddSounds(Object& root, const Kind& kind, const models::EnemyPace& pace) {
 void AddHealthBar(Object& root, const Kind& kind) {
     const Vec2 size{140, 18};
     Object& canvas = root.AddChild("Health");
-    AddWorldCanvas(canvas, size, 0.005f);
+    AddWorldCanvas(canvas, size, 0.0042f);
     auto& health = canvas.Add<HealthCanvas>();
-    health.worldOffset = kUp * (kind.height + 0.18f);
+    health.worldOffset = kUp * (kind.height + 0.12f);
     health.healthBarPanel = hud::AddLayer(canvas, "Panel");
     hud::AddSurface(*health.healthBarPanel, theme::kPanel, size.y / 2);
     health.healthSlider = hud::AddBar(*health.healthBarPanel, "Bar", hud::Sized(size.x - 8, size.y - 8), theme::kDanger);

@@ -93,7 +93,7 @@ Weapon& AddMachete(Object& hands) {
     AddModel(grip.AddChild("Model", {}, Euler(24, -32, -4)), mesh);
 
     // It reaches a little farther than any enemy, so whoever times the swing strikes first.
-    Object& hitBox = root.AddChild("Hit Box", {0, -0.2f, 1.15f});
+    Object& hitBox = root.AddChild("Hit Box", {0, -0.2f, 1.1f});
     hitBox.SetLayer(kIgnoreRaycastLayer);
     hitBox.Add<BoxCollider>().SetSize({1.3f, 1.2f, 2}).SetTrigger(true);
     hitBox.Add<MeleeWeaponHitBox>();

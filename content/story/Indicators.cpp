@@ -4,12 +4,16 @@
 #include "content/kit/Meshes.h"
 #include "content/kit/Shapes.h"
 #include "game/story/Indicator.h"
+#include "platform/render/Outline.h"
 
 namespace ll::story {
 
 namespace {
 
 using namespace kit;
+
+/// Hotter than the accent, which is lost against dry grass and a hazy sky.
+constexpr Color kBeamColor = Color::Hex(0xff7a1f);
 
 /// Its tip is the origin.
 Model Arrow() {
@@ -19,15 +23,15 @@ Model Arrow() {
 
 /// A shaft of light that fades out at both ends.
 Model Beam() {
-    constexpr float kRadius = 0.06f;
+    constexpr float kRadius = 0.075f;
     constexpr float kFoot = 0.2f;
-    constexpr float kBrightest = 1.5f;
+    constexpr float kBrightest = 0.9f;
     constexpr float kTop = 30;
     const Profile round = Ellipse(Vec2(kRadius), 6);
-    Model beam = Loft({RingAtY(round, kFoot), RingAtY(round, kBrightest), RingAtY(round, kTop)}, theme::kAccent, Ends::Open);
+    Model beam = Loft({RingAtY(round, kFoot), RingAtY(round, kBrightest), RingAtY(round, kTop)}, kBeamColor, Ends::Open);
     for (Face& face : beam.faces) {
         for (std::size_t i = 0; i < face.corners.size(); ++i) {
-            face.colors[i].a = Approximately(face.corners[i].y, kBrightest) ? 0.75f : 0;
+            face.colors[i].a = Approximately(face.corners[i].y, kBrightest) ? 0.85f : 0;
         }
     }
     return beam;
@@ -38,7 +42,7 @@ Model Beam() {
 Object& AddIndicator(Object& target, float height) {
     static const SharedMesh arrow = ToMesh(Arrow());
     static const SharedMesh beam = ToMesh(Beam());
-    static const SharedMaterial light = Share(Material{.name = "Beam", .blend = Blend::Alpha, .lit = false, .fog = 0.4f});
+    static const SharedMaterial light = Share(Material{.name = "Beam", .blend = Blend::Alpha, .lit = false, .fog = 0.2f});
 
     Object& root = target.AddChild("Indicator", kUp * height);
     root.SetActive(false);
@@ -47,6 +51,9 @@ Object& AddIndicator(Object& target, float height) {
     indicator.arrow = root.AddChild("Arrow");
     indicator.beam = root.AddChild("Beam");
     AddModel(*indicator.arrow, arrow, GlowMaterial()).castsShadows = false;
+    auto& edge = indicator.arrow->Add<Outline>();
+    edge.width = 2;
+    edge.color = theme::kOnAccent;
     AddModel(*indicator.beam, beam, light);
     return root;
 }

@@ -3,36 +3,36 @@
 namespace ll::story {
 
 const std::array<MissionText, kMissionCount> kMissionTexts{{
-    {"Dad's Key", "He won't be needing it. Take the van's key from the crate by the grave.", 10},
+    {"Dad's Key", "He won't be needing it. Take the van's key from the crate, under the orange light.", 10},
     {"Signs of Life", "Fetch the battery from the workbench. It goes in the tray behind the van's right front wheel.", 15},
     {"Four Litres", "Two cans are all that's left. Fetch each and pour it into the filler on the van's left side.", 20},
-    {"Packed Lunch", "Fetch the food from the porch. Open the van's side door and put it on the table.", 15},
+    {"Packed Lunch", "Fetch the food from beside the porch. Open the van's side door and put it on the table.", 15},
     {"Something Sharp", "Take the machete from the chopping block. It isn't for firewood any more.", 20},
-    {"Something Louder", "Take Dad's colt from the table in the house.", 25},
+    {"Something Louder", "Take Dad's colt from the picnic table at the back.", 25},
     {"Nothing to Stay For", "Step in through the van's side door and take the driver's seat. Already in it? Get up and sit down again.", 30},
     {"Drive, and Mind the Fuel", "", 100},
-    {"Dead Air", "The radio needs a transistor. Drive on, and search the house with a light above it. Houses hide fuel, too.", 100},
+    {"Dead Air", "The radio needs a transistor. Drive on until you see a light over a house, and search it, cupboards too.", 100},
     {"Anyone Out There", "Pick the transistor from your pockets and fit it to the radio in the van's dashboard.", 75},
-    {"The Voice Said North", "Half a sentence, on a loop: a town, with water and a wall. Keep driving until you find it.", 200},
-    {"Whoever Is in Charge", "Park, get out and talk to the town's leader.", 150},
-    {"The Last Litre", "The barrier is open. Take what fuel you can find and drive out into the desert.", 500},
+    {"The Voice Said North", "Half a sentence, on a loop: Hope Wells, water for all. Keep driving until you find it.", 200},
+    {"Ask the Mayor", "The way on is barred. Get out and talk to the mayor, by the far gate.", 150},
+    {"The Last Litre", "The gate is open. Take what fuel you can find and drive out into the desert.", 500},
 }};
 
-const char* const kFirstAidHint = "That cough won't mend itself. Use the first-aid kit on the kitchen counter.";
+const char* const kFirstAidHint = "Digging the grave took it out of you. Use the first-aid kit.";
 
 std::vector<Line> LeaderLines() {
     return {
         {"I know that van. I don't know you. Where's the old man?",
-         {"Under the tree behind the house.", "He's retired. Thoroughly."}},
+         {"In the yard. I dug it myself.", "He's retired. Thoroughly."}},
         {"I'm sorry. He owed me forty litres and I liked him anyway. I suppose you heard the broadcast.",
          {"It said you had water.", "Half of it. It was the best offer I had."}},
         {"That's an old tape. We can't find the switch. The well gave out in spring, and everyone with wheels went over "
          "the desert to look for the sea.",
          {"Did they find it?", "Did anyone come back?"}},
-        {"Nobody came back, so it's either very good or very bad. I can open the barrier, if you'll go and see which.",
+        {"Nobody came back, so it's either very good or very bad. I can open the gate, if you'll go and see which.",
          {"Open it. I'll send word.", "I've come this far on less."},
          true},
-        {"There's a can by the road. Take it, and call it forty-two litres he owes me.", {"I'll tell him."}},
+        {"Take the can by the road, if you haven't already. Call it forty-two litres he owes me.", {"I'll tell him."}},
     };
 }
 

@@ -15,6 +15,8 @@
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
+#include "game/player/PlayerUsable.h"
+#include "game/road/props/OpenShelf.h"
 #include "game/shell/SavedData.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonCharacter.h"
@@ -84,6 +86,13 @@ protected:
     }
     void LookAt(const Component& thing) { LookAt(MiddleOf(thing)); }
 
+    void OpenFurnitureInSight() {
+        const auto* shelf = dynamic_cast<const OpenShelf*>(FindInScene<PlayerUsable>()->UsableObject());
+        if (!shelf || shelf->isOpened) return;
+        hands::Press(Key::F);
+        RunSeconds(1.1);
+    }
+
     /// Puts the walker on level ground from which the thing is in plain sight, and looks at it.
     void GoTo(const Component& thing) {
         const Point middle = MiddleOf(thing);
@@ -93,6 +102,7 @@ protected:
             if (!ground) continue;
             StandAt(ground->point);
             LookAt(middle);
+            OpenFurnitureInSight();
             const auto seen = Physics::Raycast(Eye().Position(), Eye().Forward(), 2);
             if (seen && &seen->collider->Owner() == &thing.Owner()) return;
         }
