@@ -36,7 +36,8 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// The van burns about a litre a kilometre, so the four litres from the yard just outlast the way to the first trader.
+/// About 0.8 litres a kilometre at a steady pace and 1.4 flat out: the yard's four litres reach the first trader either
+/// way, but not the town.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
     tank.baseLitersPerHour = 2;
@@ -74,7 +75,7 @@ WaySpawnManager& AddRoad(SceneBuilder& scene) {
     generator.rareWayPieces = road::RarePieces();
     generator.traderWayPiece = road::TraderPiece();
     generator.fuelData = items::Fuel();
-    generator.distanceBeforeTrader = 2000;
+    generator.distanceBeforeTrader = 1750;
     generator.spawnEnemyChancePercent = 65;
     return generator;
 }

@@ -4,16 +4,20 @@ namespace ll::story {
 
 const std::array<MissionText, kMissionCount> kMissionTexts{{
     {"Dad's Key", "He won't be needing it. Take the van's key from the crate, under the orange light.", 10},
-    {"Signs of Life", "Fetch the battery from the workbench. It goes in the tray behind the van's right front wheel.", 15},
+    {"Signs of Life", "Fetch the battery from the workbench. It goes in the tray behind the van's right front wheel.",
+     15},
     {"Four Litres", "Two cans are all that's left. Fetch each and pour it into the filler on the van's left side.", 20},
     {"Packed Lunch", "Fetch the food from beside the porch. Open the van's side door and put it on the table.", 15},
     {"Something Sharp", "Take the machete from the chopping block. It isn't for firewood any more.", 20},
     {"Something Louder", "Take Dad's colt from the picnic table at the back.", 25},
-    {"Nothing to Stay For", "Step in through the van's side door and take the driver's seat. Already in it? Get up and sit down again.", 30},
+    {"Nothing to Stay For",
+     "Step in through the van's side door and take the driver's seat. Already in it? Get up and sit down again.", 30},
     {"Drive, and Mind the Fuel", "", 100},
-    {"Dead Air", "The radio needs a transistor. Drive on until you see a light over a house, and search it, cupboards too.", 100},
+    {"Dead Air",
+     "The radio needs a transistor. Drive on until you see a light over a house, and search it, cupboards too.", 100},
     {"Anyone Out There", "Pick the transistor from your pockets and fit it to the radio in the van's dashboard.", 75},
-    {"The Voice Said North", "Half a sentence, on a loop: Hope Wells, water for all. Keep driving until you find it.", 200},
+    {"The Voice Said North",
+     "Half a sentence, on a loop: Hope Wells, water for all. Keep driving. Traders and houses have fuel.", 200},
     {"Ask the Mayor", "The way on is barred. Get out and talk to the mayor, by the far gate.", 150},
     {"The Last Litre", "The gate is open. Take what fuel you can find and drive out into the desert.", 500},
 }};
@@ -26,7 +30,8 @@ std::vector<Line> LeaderLines() {
          {"In the yard. I dug it myself.", "He's retired. Thoroughly."}},
         {"I'm sorry. He owed me forty litres and I liked him anyway. I suppose you heard the broadcast.",
          {"It said you had water.", "Half of it. It was the best offer I had."}},
-        {"That's an old tape. We can't find the switch. The well gave out in spring, and everyone with wheels went over "
+        {"That's an old tape. We can't find the switch. The well gave out in spring, and everyone with wheels went "
+         "over "
          "the desert to look for the sea.",
          {"Did they find it?", "Did anyone come back?"}},
         {"Nobody came back, so it's either very good or very bad. I can open the gate, if you'll go and see which.",
