@@ -3,6 +3,8 @@
 
 #include "tests/playtest/Handling.h"
 #include "tests/playtest/Monkey.h"
+#include "tests/playtest/Soak.h"
+#include "tests/playtest/Story.h"
 
 namespace ll {
 namespace {
@@ -25,6 +27,13 @@ Command<Options> AddCommand(CLI::App& app, Report& report, const char* name, con
 }
 
 void AddCommands(CLI::App& app, Report& report) {
+    const auto story = AddCommand(app, report, "story", "Play from the menu to the end of the last mission", &RunStory);
+    story.parser.add_option("--input", story.options.input)->check(CLI::IsMember({"keyboard", "touch"}))->capture_default_str();
+    story.parser.add_option("--shots", story.options.shots, "Save pictures of the run here")->type_name("DIR");
+
+    const auto soak = AddCommand(app, report, "soak", "Drive a long way and watch memory and speed", &RunSoak);
+    soak.parser.add_option("--km", soak.options.km)->check(CLI::PositiveNumber)->capture_default_str();
+
     AddCommand(app, report, "handling", "Drive the saloon and the camper on the proving ground", &RunHandling);
 
     const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);

@@ -5,6 +5,10 @@
 
 namespace ll {
 
+void Report::Set(std::string name, Value value) {
+    figures.emplace_back(std::move(name), std::move(value));
+}
+
 void Report::Check(bool held, std::string_view expectation) {
     if (held) return;
     passed = false;

@@ -13,7 +13,7 @@ class Report {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
 
-    void Set(std::string name, Value value) { figures.emplace_back(std::move(name), std::move(value)); }
+    void Set(std::string name, Value value);
     /// Says what was expected when it did not hold.
     void Check(bool held, std::string_view expectation);
 

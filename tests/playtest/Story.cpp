@@ -1,0 +1,126 @@
+#include "tests/playtest/Story.h"
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "content/Content.h"
+#include "content/story/Story.h"
+#include "game/player/PlayerStats.h"
+#include "game/road/WayDistanceManager.h"
+#include "game/road/car/CarManagement.h"
+#include "game/shell/GameScene.h"
+#include "game/shell/SavedData.h"
+#include "game/story/Mission.h"
+#include "game/story/MissionManager.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/host/Screenshot.h"
+#include "tests/playtest/StateHash.h"
+#include "tests/playtest/robot/StoryPlayer.h"
+#include "tests/support/TestWorld.h"
+
+namespace ll {
+
+namespace {
+
+constexpr int kFramesBetweenShots = 400;
+
+void TakeShot(const std::string& directory) {
+    const std::string subject =
+        MissionManager::Instance ? fmt::format("mission-{:02}", MissionManager::Instance->CurrentMissionID()) : "menu";
+    SaveScreenshot(fmt::format("{}/{:06}-{}.png", directory, Time::FrameCount(), subject));
+}
+
+bool PlayFromTheMenu(Robot& robot, StoryPlayer& player, const std::function<void()>& onMilestone) {
+    constexpr double kLongestLoad = 30;
+    Scenes::Load(0);
+    robot.Wait(1);
+    onMilestone();
+    const auto isLoaded = [] { return Scenes::CurrentIndex() == kGameSceneIndex; };
+    if (!robot.Press("Play") || !robot.WaitFor("the game", isLoaded, kLongestLoad)) return false;
+    while (MissionManager::Instance->CurrentMissionID() < story::kMissionCount) {
+        if (!player.PlayMission()) return false;
+        onMilestone();
+    }
+    return true;
+}
+
+int MissionsCompleted() {
+    int count = 0;
+    for (int id = 0; id < story::kMissionCount; ++id) count += MissionManager::Instance->GetCurrentMission(id)->IsFinished();
+    return count;
+}
+
+/// The Play button's event, then each mission's two. Traders come when they come.
+bool HoldsTheWholeStory(const std::string& analytics) {
+    std::vector<std::string> expected{"Button_Play_in_MainMenu_pushed"};
+    for (int id = 0; id < story::kMissionCount; ++id) {
+        for (const char* what : {"started", "complete"}) expected.push_back(fmt::format("Mission_{}_{}", id, what));
+    }
+    std::vector<std::string> events;
+    std::istringstream lines(analytics);
+    for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line).at("event"));
+    std::erase(events, "Trader_Reached");
+    return events == expected;
+}
+
+const char* Outcome(bool finished) {
+    if (finished) return "finished";
+    if (senses::IsDead()) return "died";
+    return senses::IsStranded() ? "out of fuel" : "stuck";
+}
+
+void SetGameFigures(Report& report, const StoryPlayer::Tally& tally) {
+    report.Set("missions_completed", MissionsCompleted());
+    report.Set("distance_m", WayDistanceManager::Instance->WayDistance());
+    report.Set("money", SavedData::Money());
+    report.Set("health", PlayerStats::Instance->PlayerHealth());
+    report.Set("litres_left", CarManagement::Instance->GetRemainingFuel());
+    report.Set("stops", tally.stops);
+    report.Set("cans_poured", tally.cansPoured);
+    report.Set("kits_used", tally.kitsUsed);
+    report.Set("items_sold", tally.itemsSold);
+    report.Set("state_hash", fmt::format("{:016x}", StateHash()));
+}
+
+}  // namespace
+
+Report RunStory(const StoryOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    const TemporaryDirectory data;
+    const LogCapture log;
+    World world({.seed = options.seed, .touch = options.input == "touch", .dataDirectory = data.Path()});
+    InstallContent();
+
+    Robot robot;
+    const auto takeShot = [&options] {
+        if (!options.shots.empty()) TakeShot(options.shots);
+    };
+    if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    robot.runFrame = [&] {
+        world.RunFrame(Robot::kFrame);
+        if (Time::FrameCount() % kFramesBetweenShots == 0) takeShot();
+    };
+    StoryPlayer player(robot);
+    const bool finished = PlayFromTheMenu(robot, player, takeShot);
+    if (!finished) takeShot();
+
+    Report report;
+    report.Check(finished, fmt::format("the story is played to its end, but the robot {}", robot.Trouble()));
+    report.Check(log.Errors().empty(), "no error is logged");
+    if (finished) {
+        report.Check(HoldsTheWholeStory(ReadFile(data.Path() + "/analytics.jsonl")),
+                     "the analytics file holds every mission's start and completion once, in order");
+    }
+    report.Set("outcome", Outcome(finished));
+    if (MissionManager::Instance) SetGameFigures(report, player.GetTally());
+    report.Set("enemies_killed", robot.Kills());
+    report.Set("errors", std::ssize(log.Errors()));
+    report.Set("game_seconds", Time::UnscaledNow());
+    report.Set("wall_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return report;
+}
+
+}  // namespace ll
