@@ -43,8 +43,13 @@ void AddInstruments(Object& root, const models::CarBody& body) {
 }
 
 void AddDriver(Object& root, const models::CarBody& body) {
+    // Under a low roof the figure sinks into the cushion, so that its cap stays inside.
+    constexpr float kHeadroom = 1.05f;
+    Vec3 seat = body.driverSeat;
+    seat.y = std::min(seat.y, body.roofTop.y - kHeadroom);
+
     auto& driver = root.Add<VEXO_CharacterController>();
-    driver.animator = models::AddFigure(root.Find("Body")->AddChild("Driver", body.driverSeat), models::Figure::Driver);
+    driver.animator = models::AddFigure(root.Find("Body")->AddChild("Driver", seat), models::Figure::Driver);
     driver.driverSteeringParameter = "Steering";
     driver.driverShiftingGearParameter = "ShiftingGear";
     driver.driverDangerParameter = "Danger";

@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "tests/playtest/TestDrive.h"
 #include "vehicle/chassis/VEXO_Stability.h"
+#include "vehicle/core/Units.h"
 #include "vehicle/core/VEXO.h"
 
 namespace ll {
@@ -136,7 +137,8 @@ void Perform(TestDrive& drive, const Manoeuvre& manoeuvre, float speed, Stabilit
     for (float t = 0; t < kManoeuvreSeconds && !car.reversingNow; t += TestDrive::kFrame) {
         drive.Step(manoeuvre.controlsAt(t));
         const Vec3 travel = Flat(car.Rigid()->Velocity());
-        if (Length(travel) * 3.6f > kSpinSpeed) slide = std::max(slide, Angle(Flat(car.Owner().Forward()), travel));
+        if (Length(travel) * kMpsToKmh > kSpinSpeed)
+            slide = std::max(slide, Angle(Flat(car.Owner().Forward()), travel));
         lean = std::max(lean, Angle(car.Owner().Up(), kUp));
     }
     ++stability.runs;

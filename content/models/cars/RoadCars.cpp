@@ -108,6 +108,12 @@ private:
 
     void AddEnds() {
         for (const float z : {lines.nose, lines.tail}) shell.paint += EndCap(Section(z), z, [](int) { return kWhite; });
+        // The bulkhead: without it the driver would see the road under the bonnet's rear edge.
+        shell.trim += EndCap(Section(lines.screenFoot), lines.screenFoot, [](int) {
+                          return kCharcoal;
+                      }).Deformed([](Vec3 p) {
+                            return Vec3{p.x * 0.97f, std::max(p.y, 0.7f), p.z};
+                        }).TwoSided();
 
         const float edge = lines.halfWidth * 0.93f;
         const float front = BeltAt(lines.nose) - 0.12f;

@@ -299,9 +299,11 @@ protected:
         wall.DestroyNow();
     }
 
-    static float DeepestDent(VEXO_CarController& car) {
-        const std::vector<Vec3>& shown = car.Owner().GetInChildren<VEXO_Damage>()->meshFilters[0]->GetMesh()->positions;
-        const std::vector<Vec3>& original = car.Damage()->originalMeshData[0].meshVerts;
+    static float DeepestDent(VEXO_CarController& car, const models::CarBody& body) {
+        const auto isShell = [](const MeshRenderer* holder) { return holder->Owner().Name() == "Shell"; };
+        const std::vector<Vec3>& shown =
+            VEXO_Damage::VerticesOf(*std::ranges::find_if(car.Damage()->meshFilters, isShell));
+        const std::vector<Vec3>& original = body.shell->positions;
         float deepest = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) deepest = std::max(deepest, Length(shown[i] - original[i]));
         return deepest;
@@ -318,24 +320,24 @@ TEST_F(Crashes, AWallAt50DentsTheSaloonBreaksALampAndTakesTheBumper) {
     VEXO_CarController& car = vehicles::Saloon().Instantiate();
     const VEXO_DetachablePart& bumper = PanelOf(car, "Front Bumper");
     Crash(car, 50);
-    EXPECT_GT(DeepestDent(car), 0.1f);
+    EXPECT_GT(DeepestDent(car, models::SaloonBody()), 0.2f);
     EXPECT_TRUE(HasBrokenLamp(car));
     EXPECT_TRUE(bumper.broken);
 
     VEXO::Repair();
     world.RunSeconds(1);
-    EXPECT_EQ(DeepestDent(car), 0);
+    EXPECT_EQ(DeepestDent(car, models::SaloonBody()), 0);
     EXPECT_FALSE(HasBrokenLamp(car) || bumper.broken);
 }
 
 TEST_F(Crashes, TheCamperDentsButDrivesStraightAfterTheWorst) {
     VEXO_CarController& van = vehicles::Camper().Instantiate();
     Crash(van, 35);
-    EXPECT_GT(DeepestDent(van), 0.04f);
+    EXPECT_GT(DeepestDent(van, models::CamperBody()), 0.1f);
     EXPECT_TRUE(HasBrokenLamp(van));
 
     for (int crashes = 0; crashes < 5; ++crashes) Crash(van, 120);
-    EXPECT_LT(DeepestDent(van), 0.31f);
+    EXPECT_LT(DeepestDent(van, models::CamperBody()), 0.31f);
     VEXO::Transport(&van, {}, {});
     world.RunSeconds(1);
     TestCars::Drive(van, {.throttleInput = 1});
