@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,6 +39,16 @@ void ChooseOffScreenDriver() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
+/// On X11 a missing driver would end the process inside Xlib, with a page of errors. EGL can be asked in peace.
+bool LacksGraphicsDriver() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+    const EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (!eglInitialize(display, nullptr, nullptr)) return true;
+    eglTerminate(display);
+    return false;
+}
+
 /// A software driver frees and allocates megabytes every frame; handing them back to the system triples its time.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
@@ -52,6 +64,10 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
     kind == Kind::OnScreen ? ChooseDisplayDriver() : ChooseOffScreenDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    }
+    if (LacksGraphicsDriver()) {
+        SDL_SetError("no graphics driver was found");
+        Fail("OpenGL ES 3.0 is not available");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -47,7 +47,9 @@ Fitting Knockable(const Model& model, const Mark& mark, float mass) {
 }
 
 Fitting Spinning(const Model& model, const Mark& mark, const Vec3& speed) {
-    return [=, mesh = ToMesh(model)](Object& parent) { AddProp(parent, "Rotor", mark, mesh).Add<RotateObject>().rotationVector = speed; };
+    return [=, mesh = ToMesh(model)](Object& parent) {
+        AddProp(parent, "Rotor", mark, mesh).Add<RotateObject>().rotationVector = speed;
+    };
 }
 
 Fitting Bobbing(const Model& model, const Mark& mark) {
@@ -60,9 +62,12 @@ Fitting Bobbing(const Model& model, const Mark& mark) {
 }
 
 Fitting Crows(const Vec3& center) {
-    const Model wing = Polygon({{0, 0, -0.15f}, {0, 0, 0.2f}, {0.45f, 0.16f, 0.22f}, {0.95f, 0.08f, -0.12f}}, kCharcoal).TwoSided();
-    const Model crow = (wing.PairedX() + TaperedRod({0, 0, -0.45f}, {0, 0, 0.35f}, 0.03f, 0.09f, kCharcoal, 3)).Turned(0, 0, -18);
-    const Model flock = {crow.At(-9, 0, 0), crow.At(-13, 2, 0).Turned(0, 110, 0), crow.At(-7, -1.5f, 0).Turned(0, 215, 0)};
+    const Model wing =
+        Polygon({{0, 0, -0.15f}, {0, 0, 0.2f}, {0.45f, 0.16f, 0.22f}, {0.95f, 0.08f, -0.12f}}, kCharcoal).TwoSided();
+    const Model crow =
+        (wing.PairedX() + TaperedRod({0, 0, -0.45f}, {0, 0, 0.35f}, 0.03f, 0.09f, kCharcoal, 3)).Turned(0, 0, -18);
+    const Model flock = {crow.At(-9, 0, 0), crow.At(-13, 2, 0).Turned(0, 110, 0),
+                         crow.At(-7, -1.5f, 0).Turned(0, 215, 0)};
     return Spinning(flock, {center}, {0, 32, 0});
 }
 
@@ -97,6 +102,7 @@ Fitting Fire(const Vec3& place) {
         Light& glow = parent.AddChild("Firelight", place + kUp * 0.5f).Add<Light>();
         glow.color = kOrange;
         glow.range = 4.5f;
+        glow.drawDistance = 35;
         smoke(parent);
     };
 }

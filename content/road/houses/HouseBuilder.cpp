@@ -32,7 +32,8 @@ void AddIndoorModel(Object& object, const SharedMesh& mesh) {
 }
 
 template <class Usable>
-Usable& AddUsable(Object& parent, std::string name, const SharedMesh& mesh, const Bounds& bounds, const Vec3& position = {}) {
+Usable& AddUsable(Object& parent, std::string name, const SharedMesh& mesh, const Bounds& bounds,
+                  const Vec3& position = {}) {
     Object& object = parent.AddChild(std::move(name), position);
     AddIndoorModel(object, mesh);
     // A trigger, so that a swinging door never pins the walker to a wall.
@@ -55,6 +56,7 @@ Object& AddHouse(Object& parent, const HouseDesign& design, const Mark& mark) {
     glow.color = kLamp;
     glow.intensity = 0.55f;
     glow.range = design.size.x * 0.75f;
+    glow.drawDistance = 22;
     return house;
 }
 
@@ -67,7 +69,8 @@ Mark HouseBuilder::MarkOf(const FloorSpot& spot, const Vec3& offset) {
 void HouseBuilder::Put(const Model& model, const FloorSpot& spot, std::optional<float> top) {
     Decorate(model, spot);
     const Bounds bounds = model.GetBounds();
-    design.solid.Add(Block(bounds.min, {bounds.max.x, top.value_or(bounds.max.y), bounds.max.z}, kWhite), MarkOf(spot).position, Yaw(spot.heading));
+    design.solid.Add(Block(bounds.min, {bounds.max.x, top.value_or(bounds.max.y), bounds.max.z}, kWhite),
+                     MarkOf(spot).position, Yaw(spot.heading));
 }
 
 void HouseBuilder::Decorate(const Model& model, const FloorSpot& spot, float height) {
@@ -103,21 +106,28 @@ void HouseBuilder::Cupboard(const FloorSpot& spot) {
     constexpr float kShelf = 0.8f;
     AddCarcass(kSize, kWoodDark, spot);
     Put(Block({-0.39f, kShelf - 0.03f, 0.03f}, {0.39f, kShelf, 0.58f}, kWood), spot);
-    Decorate(BevelBox({0.5f, 0.12f, 0.4f}, 0.04f, kCanvas).At(0, 0.15f, 0.3f).Repeated(3, {0.02f, 0.12f, 0}) + models::WallShelf(4).Scaled(0.68f).At(0, 1.5f, 0.04f), spot);
+    Decorate(BevelBox({0.5f, 0.12f, 0.4f}, 0.04f, kCanvas).At(0, 0.15f, 0.3f).Repeated(3, {0.02f, 0.12f, 0}) +
+                 models::WallShelf(4).Scaled(0.68f).At(0, 1.5f, 0.04f),
+             spot);
     Loot(spot, {0, kShelf, 0.32f});
-    AddDoor(models::CupboardDoor({kSize.x, kSize.y - kPlinth - 0.04f}, colors.accent), MarkOf(spot, {kSize.x / 2, kPlinth, kSize.z}), false);
+    AddDoor(models::CupboardDoor({kSize.x, kSize.y - kPlinth - 0.04f}, colors.accent),
+            MarkOf(spot, {kSize.x / 2, kPlinth, kSize.z}), false);
 }
 
 void HouseBuilder::Fridge(const FloorSpot& spot) {
     constexpr Vec3 kSize{0.72f, 1.55f, 0.6f};
     AddCarcass(kSize, kChalk, spot);
-    Decorate(Block({-0.32f, 0.55f, 0.03f}, {0.32f, 0.565f, 0.54f}, kGlass).Repeated(2, {0, 0.45f, 0}) + models::LastMeal().At(0, 0.565f, 0.22f), spot);
-    AddDoor(models::CupboardDoor({kSize.x, kSize.y - kPlinth - 0.04f}, kChalk), MarkOf(spot, {kSize.x / 2, kPlinth, kSize.z}), true);
+    Decorate(Block({-0.32f, 0.55f, 0.03f}, {0.32f, 0.565f, 0.54f}, kGlass).Repeated(2, {0, 0.45f, 0}) +
+                 models::LastMeal().At(0, 0.565f, 0.22f),
+             spot);
+    AddDoor(models::CupboardDoor({kSize.x, kSize.y - kPlinth - 0.04f}, kChalk),
+            MarkOf(spot, {kSize.x / 2, kPlinth, kSize.z}), true);
 }
 
 void HouseBuilder::Fan(const FloorSpot& spot) {
     const Model blades = models::FanBlades();
-    design.fittings.push_back([mesh = ToMesh(blades), bounds = blades.GetBounds(), place = MarkOf(spot, kUp * kCeiling).position](Object& house) {
+    design.fittings.push_back([mesh = ToMesh(blades), bounds = blades.GetBounds(),
+                               place = MarkOf(spot, kUp * kCeiling).position](Object& house) {
         CeilingFan& fan = AddUsable<CeilingFan>(house, "Fan", mesh, bounds, place);
         fan.rotateSpeed = {0, 6, 0};
         fan.fanSound = sounds::AddPositionalSource(fan.Owner(), sounds::CeilingFan(), 1.5f, 12);
@@ -139,7 +149,8 @@ void HouseBuilder::AddCarcass(const Vec3& size, const Color& paint, const FloorS
 
 void HouseBuilder::AddDoor(const Model& door, const Mark& hinge, bool isMetal) {
     design.fittings.push_back([=, mesh = ToMesh(door), bounds = door.GetBounds()](Object& house) {
-        OpenShelf& shelf = AddUsable<OpenShelfRotate>(house.AddChild("Hinge", hinge.position, hinge.Rotation()), "Door", mesh, bounds);
+        OpenShelf& shelf =
+            AddUsable<OpenShelfRotate>(house.AddChild("Hinge", hinge.position, hinge.Rotation()), "Door", mesh, bounds);
         shelf.openPosition = {0, 100, 0};
         shelf.isUniqueSound = isMetal;
         if (!isMetal) return;
@@ -153,7 +164,7 @@ Fitting LootedHouse(const HouseDesign& design, const Mark& mark) {
         Object& house = AddHouse(parent, design, mark);
         house.Add<House>();
         for (const Vec3& point : design.lootPoints) house.AddChild("Loot point", point).Add<HouseSpawnItemPoint>();
-        if (design.firstAid) SpareFirstAid(*design.firstAid)(house);
+        if (design.firstAid) SpareFirstAid (*design.firstAid)(house);
         house.SetActive(false);
     };
 }
