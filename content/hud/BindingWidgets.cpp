@@ -37,12 +37,16 @@ struct Rows {
     VEXO_UI_RebindInputReset& reset;
 };
 
-/// The action's first binding for this device, leaving the arrow keys as a fixed second way to drive.
+/// The action's first binding for this device, leaving the arrow keys as a fixed second way to drive. A composite of
+/// one part goes by that part, which has a symbol where the composite has only text.
 std::string BindingIdFor(const InputAction& action, const Device& device) {
+    const std::vector<InputBinding>& bindings = action.Bindings();
     const InputBinding* head = nullptr;
-    for (const InputBinding& binding : action.Bindings()) {
-        if (!binding.isPartOfComposite) head = &binding;
-        if (head && head->name != "arrows" && binding.path.starts_with(device.pathPrefix)) return head->id;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (!bindings[i].isPartOfComposite) head = &bindings[i];
+        if (!head || head->name == "arrows" || !bindings[i].path.starts_with(device.pathPrefix)) continue;
+        const bool morePartsFollow = i + 1 < bindings.size() && bindings[i + 1].isPartOfComposite;
+        return morePartsFollow ? head->id : bindings[i].id;
     }
     return {};
 }

@@ -58,7 +58,7 @@ Object& AddLauncherMenu(Object& root) {
     shade.endColor = theme::kBackdrop.WithAlpha(0.1f);
     shade.fill = Image::Fill::Upward;
     shade.blocksPointers = true;
-    AddTag(menu, "Vehicle demos", anchor::kTop, {0, -kMargin}, theme::kTitle.Sized(38));
+    AddTag(menu, "Vehicle demos", anchor::kTopLeft, {kMargin, -kMargin}, theme::kTitle.Sized(38));
 
     Object& grid = AddStack(menu, "Demos", {anchor::kBottom, {0, 62}, {1, 0}}, Stack::Direction::Down);
     for (const auto& demos : kDemos) {

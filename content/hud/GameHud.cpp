@@ -74,7 +74,8 @@ void AddResetButton(Object& root, const Place& place, ResetCarOnRoad& reset) {
 
 void AddSpeedReadout(Object& root) {
     const Vec2 size{196, 58};
-    const Place place = IsTouchDevice() ? Place{anchor::kBottom, {0, kMargin}, size}
+    // On a touch screen the corners belong to the thumbs.
+    const Place place = IsTouchDevice() ? Place{anchor::kTop, {0, -kMargin - theme::kStatusHeight - 6}, size}
                                         : Place{anchor::kBottomRight, {-kMargin, kMargin}, size};
     Object& panel = AddGroup(root, "Speed", place);
     AddSurface(panel);

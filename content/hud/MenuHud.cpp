@@ -64,6 +64,7 @@ Object& AddSettings(Object& root, MenuCanvas& menu) {
     window.close.onClick.Add(&menu, [&menu] { menu.ActiveSettingsPanel(false); });
 
     AddLabel(window.body, "Control sensitivity", {anchor::kLeft}, theme::kStrong);
+    AddLabel(window.body, "How strongly the stick or the keys move you on foot.", {anchor::kLeft}, theme::kNote);
     auto& panel = window.root.Add<MenuSettingsPanel>();
     panel.senceSlider = AddSlider(window.body, "Sensitivity", Sized(window.width, RowHeight()), 0.1f, 1, 0);
     panel.senceSlider->onValueChanged.Add(&panel, [&panel](float) { panel.OnSliderChange(); });

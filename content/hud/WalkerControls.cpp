@@ -50,8 +50,9 @@ void AddStickAndPad(Object& controls) {
 }
 
 void AddCrosshair(Object& controls) {
-    AddRing(controls, "CrosshairEdge", Sized(8, 8), theme::kTextShadow.WithAlpha(0.4f));
-    AddRing(controls, "Crosshair", Sized(5, 5), theme::kText);
+    // Light on dark, so that it shows against sky and shadow alike.
+    AddRing(controls, "CrosshairEdge", Sized(12, 12), theme::kPanel);
+    AddRing(controls, "Crosshair", Sized(7, 7), kWhite);
 }
 
 void AddHints(Object& controls, Object& attack) {

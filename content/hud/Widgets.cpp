@@ -226,7 +226,7 @@ Dropdown& AddDropdown(Object& parent, std::string name, const Place& place, std:
     const float captionWidth = place.size.x - 2 * kButtonPadding - kArrow - theme::kGap;
     dropdown.caption = AddLabel(widget, "", {anchor::kLeft, {kButtonPadding, 0}, {captionWidth, 0}});
     dropdown.options = std::move(options);
-    dropdown.listColor = theme::kRaised.WithAlpha(1);
+    dropdown.listColor = theme::kRaised.Shaded(1.3f).WithAlpha(1);
     dropdown.chosenColor = Lerp(dropdown.listColor, theme::kAccent, 0.3f);
     dropdown.cornerRadius = theme::kCorner;
     dropdown.SetValue(0);

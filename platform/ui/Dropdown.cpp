@@ -12,8 +12,10 @@
 namespace ll {
 namespace {
 
-constexpr float kGap = 4;          ///< round the rows, and between the dropdown and its list, units
-constexpr float kTextInset = 12;   ///< units
+// In units.
+constexpr float kGap = 4;  ///< round the rows, and between the dropdown and its list
+constexpr float kTextInset = 12;
+constexpr float kShadowWidth = 28;
 
 }  // namespace
 
@@ -54,6 +56,9 @@ void Dropdown::Open() {
     const Rect own{pixels.min / Canvas::ScreenScale(), pixels.max / Canvas::ScreenScale()};
     UiRect& sheet = AddWidget(*list, "Sheet", anchor::kBottomLeft, {}, own.Size());
     sheet.Owner().Add<Stack>(Stack::Direction::Down, 0, kGap);
+    Image& shadow = sheet.Owner().Add<Image>();
+    shadow.color = kBlack;
+    shadow.softness = kShadowWidth;
     Image& background = sheet.Owner().Add<Image>();
     background.color = listColor;
     background.cornerRadius = cornerRadius;

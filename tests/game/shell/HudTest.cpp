@@ -1,0 +1,124 @@
+#include "content/sounds/WorldSounds.h"
+#include "game/shell/BackgroundCanvas.h"
+#include "game/shell/CharacterCanvas.h"
+#include "game/shell/CloseEyePanel.h"
+#include "game/shell/MessagePanel.h"
+#include "game/shell/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/input/Cursor.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/game/GameTest.h"
+
+namespace ll {
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    HudTest() { Begin(); }
+    static CharacterCanvas& Hud() { return *CharacterCanvas::Instance; }
+};
+
+TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
+    const BackgroundCanvas& canvas = *BackgroundCanvas::Instance;
+    const float full = Litres() / canvas.fuelSlider->Value();
+    Litres() = 5;
+    hands::Press(Key::V);
+    Van().Require<RigidBody>().SetPose(Van().Position() + kForward * 20.5f, Van().Rotation());
+    RunFrames(3);
+    EXPECT_NEAR(canvas.fuelSlider->Value(), 4 / full, 0.01f);
+    EXPECT_EQ(canvas.carDistanceText->GetText(), "Distance: 20 m");
+
+    Hud().UpdatePlayerHealth(150, 200);
+    EXPECT_EQ(Hud().playerHealthSlider->fill->fillAmount, 0.75f);
+}
+
+TEST_F(HudTest, NoticesEndThreeSecondsAfterTheFirstCall) {
+    Hud().ShowNoEmptySlotWarning();
+    Hud().messagePanel->ShowAnyMessage("Hello");
+    RunSeconds(1);
+    Hud().ShowNoEmptySlotWarning();
+    RunSeconds(1.9);
+    EXPECT_TRUE(Shows("NoEmptySlot") && Hud().messagePanel->messageText->Owner().IsActive());
+    RunSeconds(0.2);
+    EXPECT_FALSE(Shows("NoEmptySlot") || Hud().messagePanel->messageText->Owner().IsActive());
+}
+
+TEST_F(HudTest, GettingOutClearsBothWarningsAndShowsTheMoneyEarnedMeanwhile) {
+    Hud().ShowNoEmptySlotWarning();
+    Hud().ShowNoWayWithoutRVPanel();
+    ControllerChanger::Instance->ChangeController(true);
+    SavedData::SetMoney(120);
+    Hud().ShowNoEmptySlotWarning();
+    RunSeconds(0.5);
+    hands::Press(Key::F);
+    ASSERT_FALSE(IsPlayerInCar());
+    EXPECT_FALSE(Shows("NoEmptySlot") || Shows("NoWayWithoutRV"));
+    EXPECT_EQ(Hud().playerMoneyText->GetText(), "120$");
+}
+
+TEST_F(HudTest, EachWindowFreesTheCursorUntilItsKeyClosesIt) {
+    const std::pair<void (CharacterCanvas::*)(bool), Key> windows[] = {
+        {&CharacterCanvas::ActiveTradePanel, Key::F},
+        {&CharacterCanvas::ActiveRadioControlPanel, Key::F},
+        {&CharacterCanvas::ActiveSelectWeaponPanel, Key::Tab},
+    };
+    for (const auto& [show, key] : windows) {
+        (Hud().*show)(true);
+        RunFrames();
+        EXPECT_FALSE(Cursor::IsLocked());
+        EXPECT_EQ(Time::Scale(), key == Key::Tab ? 0 : 1);
+        hands::Press(key);
+        EXPECT_TRUE(Cursor::IsLocked());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(HudTest, TheDeathScreenDarkensAndItsButtonStartsAFreshGame) {
+    const Ref<CloseEyePanel> screen = Hud().closeEyePanel;
+    PlayerStats::Instance->TakeDamage(1000);
+    RunSeconds(3.3);
+    EXPECT_THAT(screen->Owner().Require<Image>().color.a, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.6f)));
+    EXPECT_FALSE(Shows("Start again"));
+    RunSeconds(3);
+    EXPECT_EQ(screen->distanceText->GetText(), "Distance traveled: 0m");
+
+    ASSERT_TRUE(hands::ClickWidget("Start again"));
+    RunFrames();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudTest, AStepSoundsAfterAWholeIntervalOfWalkingAndStopsWithTheWalker) {
+    SoundManager& sound = *SoundManager::Instance;
+    PlayerStats::Instance->SetEnabled(false);
+    sound.walkSpeedSound = 0.49f;
+    const auto walk = [&](int frames, bool isWalking) {
+        for (int i = 0; i < frames; ++i) sound.WalkSound(isWalking);
+    };
+    walk(15, true);
+    walk(50, false);
+    walk(9, true);
+    EXPECT_FALSE(sound.walkSound->IsPlaying());
+    walk(1, true);
+    EXPECT_TRUE(sound.walkSound->IsPlaying());
+    walk(1, false);
+    EXPECT_FALSE(sound.walkSound->IsPlaying());
+}
+
+TEST_F(HudTest, AHitSoundIsNotRestartedNorAShotSilencedByANullClip) {
+    SoundManager& sound = *SoundManager::Instance;
+    const AudioClipPtr clip = sounds::CarDoorClose();
+    sound.PlayHitEnemy(clip);
+    sound.PlayWeaponShot(clip);
+    RunSeconds(clip->Length() * 0.6);
+    sound.PlayHitEnemy(clip);
+    sound.PlayWeaponShot(nullptr);
+    EXPECT_TRUE(sound.weaponShot->IsPlaying());
+    RunSeconds(clip->Length() * 0.6);
+    EXPECT_FALSE(sound.hitEnemy->IsPlaying());
+}
+
+}  // namespace
+}  // namespace ll
