@@ -91,10 +91,9 @@ Object& AddRow(Object& panel) {
 
 Slider& AddInputSlider(Object& row, std::string name, float min) {
     constexpr float kWidth = 150;
-    Object& cell = AddGroup(row, "Cell", Sized(kWidth, RowHeight()));
-    Slider& slider = AddSlider(cell, name, {anchor::kCenter, {0, -8}, {kWidth, RowHeight()}}, min, 1, 0);
-    AddLabel(slider.Owner(), name, {anchor::kLeft, {12, 24}}, theme::kNote);
-    AddLabel(slider.Owner(), "", {anchor::kRight, {-12, 24}}, theme::kNote.In(theme::kText))
+    Slider& slider = AddSlider(row, name, Sized(kWidth, RowHeight()), min, 1, 0);
+    AddLabel(slider.Owner(), name, {anchor::kLeft, {12, 22}}, theme::kNote);
+    AddLabel(slider.Owner(), "", {anchor::kRight, {-12, 22}}, theme::kNote.In(theme::kText))
         .Owner()
         .Add<VEXO_UISliderTextReader>();
     return slider;
@@ -188,7 +187,8 @@ void BuildOverridePanel(Object& root) {
     const Place third = Sized((kWidth - 2 * kGap) / 3, RowHeight());
     AddButton(commands, "Use the sliders", third, {.primary = true})
         .onClick.Add(&example, &VEXO_UI_OverrideVehicleExample::EnableOverride);
-    AddButton(commands, "Drive it myself", third).onClick.Add(&example, &VEXO_UI_OverrideVehicleExample::DisableOverride);
+    AddButton(commands, "Drive it myself", third)
+        .onClick.Add(&example, &VEXO_UI_OverrideVehicleExample::DisableOverride);
     example.statusText = AddLabel(commands, "", third);
 }
 
