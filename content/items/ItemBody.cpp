@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Outline.h"
+#include "vehicle/core/VEXO_Settings.h"
 
 namespace ll::items {
 
@@ -33,6 +34,9 @@ BoxCollider& AddItemBody(PickableObject& item, const CarriedKind& kind) {
     Object& root = item.Owner();
     item.objectData = &kind.data;
     item.lyingMarker = root.AddChild("Marker");
+    static const VEXO_Settings names;
+    item.passedWhileFrozen =
+        LayerMask::Of({names.VEXOLayer, names.VEXOWheelColliderLayer, names.VEXODetachablePartLayer});
 
     auto& body = root.Add<RigidBody>().SetMass(kind.mass).SetKinematic(true);
     body.angularDamping = 1.5f;

@@ -104,7 +104,11 @@ private:
 
     /// Things in the yard are roots of their own, since the yard is torn down like any piece.
     Dormant AddProp(std::string name, const road::Mark& mark, const items::Look& look) {
-        return MakeDormant(items::AddProp(scene.Add(std::move(name), mark.position, mark.Rotation()), look));
+        BoxCollider& box = items::AddProp(scene.Add(std::move(name), mark.position, mark.Rotation()), look);
+        const Dormant prop = MakeDormant(box);
+        // It is never thrown, so its box can be as large as a thumb would like.
+        box.SetSize(box.Size() + Vec3(0.25f)).SetTrigger(true);
+        return prop;
     }
 
     template <class Item>
@@ -226,7 +230,7 @@ private:
 
     void ReachTown() {
         auto& mission = AddMission<MissionReachTown>(kReachTown);
-        mission.piecesBeforeSpawnTown = 6;
+        mission.piecesBeforeSpawnTown = 8;
         mission.townPiece = Town();
     }
 

@@ -71,9 +71,10 @@ void PlayerStats::OnFrame() {
 }
 
 void PlayerStats::CheckPlayerMovement() {
-    const bool isStepping = controller->IsWalking() && controller->Speed() > 0;
-    playerWalk = isStepping && !controller->IsCrouching() && !controller->IsSprinting();
-    playerSprint = isStepping && controller->IsSprinting();
+    playerMove = controller->IsWalking() && controller->Speed() > 0;
+    playerCrouch = playerMove && controller->IsCrouching();
+    playerSprint = playerMove && controller->IsSprinting();
+    playerWalk = playerMove && !playerCrouch && !playerSprint;
 }
 
 void PlayerStats::PlayerSound() const {

@@ -49,7 +49,9 @@ private:
     void ShowMoney(int money);
 
     Ref<PlayerStepSurface> stepSurface;
+    bool playerMove = false;
     bool playerWalk = false;
+    bool playerCrouch = false;
     bool playerSprint = false;
     int currentPlayerHealth = 100;
     int playerMoney = 0;

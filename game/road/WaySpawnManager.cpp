@@ -56,8 +56,8 @@ void WaySpawnManager::SpawnTraderPiece() {
 }
 
 void WaySpawnManager::SpawnRandomPiece() {
-    const auto& pieces = Random().Range(0, 10) < kOftenPiecesInTen ? oftenWayPieces : rareWayPieces;
-    WayPiece* piece = Place(DrawFrom(pieces), currentWayPiece->spawnNewPiecePoint);
+    currentRarityPieces = Random().Range(0, 10) < kOftenPiecesInTen ? oftenWayPieces : rareWayPieces;
+    WayPiece* piece = Place(DrawFrom(currentRarityPieces), currentWayPiece->spawnNewPiecePoint);
     if (!piece) return;
 
     if (IsHaveHouses()) {
@@ -111,7 +111,8 @@ void WaySpawnManager::StopSpawnUniqueItemEvent() {
 
 bool WaySpawnManager::IsSpawnTrader() {
     if (!WayDistanceManager::Instance) return false;
-    if (WayDistanceManager::Instance->WayDistance() / incrementTraderSpawn < distanceBeforeTrader) return false;
+    currentDistance = WayDistanceManager::Instance->WayDistance() / incrementTraderSpawn;
+    if (currentDistance < distanceBeforeTrader) return false;
     ++incrementTraderSpawn;
     return true;
 }

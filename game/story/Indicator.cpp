@@ -11,10 +11,11 @@ namespace {
 constexpr float kBobHeight = 0.07f;  // m
 constexpr double kBobSeconds = 1.4;
 constexpr float kBeamGoneWithin = 2.5f;  // m
-// Beyond this, arrow and beam grow with the distance and so keep their size on the screen.
-constexpr float kTrueSizeWithin = 9;
-constexpr float kLargestArrow = 2.5f;
-constexpr float kWidestBeam = 14;
+// Beyond these distances arrow and beam grow, and so keep their size on the screen.
+constexpr float kArrowTrueWithin = 3;
+constexpr float kBeamTrueWithin = 10;
+constexpr float kLargestArrow = 4;
+constexpr float kWidestBeam = 12;
 
 }  // namespace
 
@@ -23,15 +24,18 @@ void Indicator::OnLateFrame() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
 
-    const float distance = Length(Flat(Owner().Position() - camera->Owner().Position()));
-    const float growth = std::max(1.0f, distance / kTrueSizeWithin);
+    const Vec3 sight = Flat(Owner().Position() - camera->Owner().Position());
+    const float distance = Length(sight);
     const auto phase = static_cast<float>(std::fmod(Time::Now() / kBobSeconds, 1.0));
-    arrow->SetLocalPose(kUp * (kBobHeight * Square(std::sin(phase * kPi))), Yaw(phase * 90));
-    arrow->SetLocalScale(Vec3(std::min(growth, kLargestArrow)));
+    const float size = Clamp(distance / kArrowTrueWithin, 1, kLargestArrow);
+    arrow->SetLocalPose(kUp * (size * kBobHeight * Square(std::sin(phase * kPi))), Yaw(phase * 90));
+    arrow->SetLocalScale(Vec3(size));
 
-    const float width = InverseLerp(kBeamGoneWithin, kTrueSizeWithin, distance) * std::min(growth, kWidestBeam);
+    const float width =
+        InverseLerp(kBeamGoneWithin, kBeamTrueWithin, distance) * Clamp(distance / kBeamTrueWithin, 1, kWidestBeam);
     beam->SetActive(width > 0);
-    if (width > 0) beam->SetLocalScale({width, 1, width});
+    beam->SetLocalRotation(LookRotation(sight));
+    if (width > 0) beam->SetLocalScale({width, 1, 1});
 }
 
 }  // namespace ll

@@ -10,7 +10,7 @@ class Indicator : public Component {
 public:
     float height = 0.4f;  ///< of the arrow's tip above the parent, m
     Ref<Object> arrow;
-    Ref<Object> beam;  ///< thins out as the camera comes near
+    Ref<Object> beam;  ///< a sheet that faces the camera, and thins out as the camera comes near
 
     void OnLateFrame() override;
 };

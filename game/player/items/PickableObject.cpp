@@ -19,6 +19,7 @@ void PickableObject::OnCreate() {
     rb = Owner().Get<RigidBody>();
     boxColliders = Owner().GetAllInChildren<BoxCollider>();
     lyingLayer = Owner().GetLayer();
+    if (rb) IsKinematic(rb->IsKinematic());
 }
 
 AudioSource* PickableObject::Audio() {
@@ -93,6 +94,7 @@ void PickableObject::SetCarried(bool isCarried) {
 
 void PickableObject::IsKinematic(bool flag) {
     if (rb) rb->SetKinematic(flag);
+    for (BoxCollider* box : boxColliders) box->SetExcludedLayers(flag ? passedWhileFrozen : LayerMask{});
 }
 
 void PickableObject::OnCollisionEnter(const Collision& /*collision*/) {

@@ -36,6 +36,8 @@ public:
     bool isUsable = false;       ///< has a use of its own
     float pickAnimTime = 0.15f;  ///< s of flight to the hands
     Ref<Object> lyingMarker;     ///< if set, hidden while the object is carried
+    /// What passes through it while it is kinematic, when it would otherwise stop a car like a post.
+    LayerMask passedWhileFrozen;
 
     /// The view that carries it; null while it lies in the world.
     ObjectView* View() const { return objectView; }

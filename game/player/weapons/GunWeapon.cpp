@@ -35,8 +35,9 @@ void GunWeapon::OnStart() {
 }
 
 void GunWeapon::EditorInput() {
+    shooting = IsFireRequested();
     if (Input::WasPressed(Key::R) && bulletsLeft < magazineSize && !reloading) Reload();
-    if (!IsFireRequested() || !readyToShoot || reloading) return;
+    if (!shooting || !readyToShoot || reloading) return;
     if (bulletsLeft <= 0) return Reload();
     bulletsShot = 0;
     Attack();

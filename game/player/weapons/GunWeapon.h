@@ -40,6 +40,7 @@ private:
 
     Ref<Camera> playerCam;
     int bulletsShot = 0;
+    bool shooting = false;
     bool readyToShoot = true;
     bool reloading = false;
     Template<> bulletHolePrefab;

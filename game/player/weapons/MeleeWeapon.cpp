@@ -31,7 +31,8 @@ void MeleeWeapon::OnStart() {
 }
 
 void MeleeWeapon::EditorInput() {
-    if (IsFireRequested() && canAttack) Attack();
+    isAttacking = IsFireRequested();
+    if (isAttacking && canAttack) Attack();
 }
 
 void MeleeWeapon::MeleeAttack() {

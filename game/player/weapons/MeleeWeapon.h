@@ -52,6 +52,7 @@ private:
     void ResetAttack() { canAttack = true; }
 
     Ref<MeleeWeaponHitBox> hitBox;
+    bool isAttacking = false;
     bool canAttack = true;
     int attackCount = 0;
 };

@@ -73,12 +73,28 @@ TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
     EXPECT_THAT(inCarAsHandlersSawIt, testing::ElementsAre(false, true));
 }
 
+TEST_F(VanTest, WhatIsDroppedInTheVanRidesAlongAndAnItemFrozenThereIsNoAnchor) {
+    StandByVan(places.standPoint);
+    LookAt(Van().TransformPoint({0, 1.5f, -2}));
+    const auto loose = Take("fuel");
+    Press(Key::G);
+    RunSeconds(1);
+    Offer("watch");
+    const Point parked = Van().Position();
+    Board();
+    Walk(5);
+    EXPECT_GT(Distance(Van().Position(), parked), 20);
+    EXPECT_LT(Distance(loose->Owner().Position(), Van().Position()), 3.5f);
+}
+
 TEST_F(VanTest, TheResetPutsTheVanOnTheRoadAndThenMakesItselfWait) {
     Board();
     const Object& point = *WaySpawnManager::Instance->GetCurrentCarResetPoint();
     const auto resetsFromItsRoof = [&] {
         Van().Require<RigidBody>().SetPose(point.Position() + Vec3{0, 4, -6}, Euler(0, 0, 180));
+        Van().Require<RigidBody>().SetVelocity(kRight * 20.0f);
         Press(Key::Backspace);
+        RunSeconds(0.2);
         return Distance(Van().Position(), point.Position()) < 1 && Van().Up().y > 0.9f;
     };
     EXPECT_TRUE(resetsFromItsRoof());
