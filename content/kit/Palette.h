@@ -6,9 +6,9 @@
 namespace ll::palette {
 
 // Land
-inline constexpr Color kGrass = Color::Hex(0xc2a653);
-inline constexpr Color kGrassPale = Color::Hex(0xd6bd6e);
-inline constexpr Color kGrassOlive = Color::Hex(0x969448);
+inline constexpr Color kGrass = Color::Hex(0xbb9f55);
+inline constexpr Color kGrassPale = Color::Hex(0xd0b672);
+inline constexpr Color kGrassOlive = Color::Hex(0x8d8c4a);
 inline constexpr Color kDirt = Color::Hex(0x9a7650);
 inline constexpr Color kSoil = Color::Hex(0x6d5039);
 inline constexpr Color kGravel = Color::Hex(0xa6957b);

@@ -91,8 +91,10 @@ Template<> Daylight() {
     return {"Daylight", [](Object& root) {
                 Atmosphere& air = root.Add<Environment>().atmosphere;
                 // Over the driver's left shoulder, so that signs and house fronts are lit and shadows cross the road.
-                air.sunHeading = -112;
-                air.sunElevation = 24;
+                air.sunHeading = -122;
+ air.sunElevation = 19;
+ air.sunColor = Color::Hex(0xffd3a0);
+ air.sunIntensity = 2.2f;
             }};
 }
 

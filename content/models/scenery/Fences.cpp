@@ -67,7 +67,7 @@ Model Pickets(const Vec3& from, const Vec3& to, RandomSource& random) {
 }
 
 Model Guardrail(const Vec3& from, const Vec3& to, RandomSource& random) {
-    const Color steel = Lerp(kSteel.Shaded(1.15f), kRust, Square(random.Value()) * 0.6f);
+    const Color steel = Lerp(kSteel.Shaded(1.15f), kWoodGrey, random.Value() * 0.5f);
     return {Post(from, 0.85f, 0.13f, kIron), Bar(from + kUp * 0.72f, to + kUp * 0.72f, {0.2f, 0.13f}, steel),
             Bar(from + kUp * 0.53f, to + kUp * 0.53f, {0.2f, 0.13f}, steel.Shaded(0.9f))};
 }

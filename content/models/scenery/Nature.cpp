@@ -41,7 +41,7 @@ Model Boughs(float radius, float height, const Color& color) {
 /// Two faces back to back, lighter at the tip.
 void AddBlade(Model& model, const Vec3& foot, const Vec3& tip, float width, const Color& color) {
     const Vec3 across = Normalized(Cross(kUp, tip - foot)) * (width / 2);
-    const Color dark = color.Shaded(0.85f), light = color.Shaded(1.1f);
+    const Color dark = color.Shaded(0.8f), light = color.Shaded(1.1f);
     model.faces.push_back({{foot - across, foot + across, tip}, {dark, dark, light}});
     model.faces.push_back({{foot + across, foot - across, tip}, {dark, dark, light}});
 }

@@ -20,7 +20,7 @@ constexpr Color kClothes[] = {kRed, kCream, kTeal, kMustard, kDenim};
 Model Barrel(const Color& paint) {
     const Model hoop = Cylinder(0.32f, 0.04f, paint.Shaded(0.75f), 9);
     return {Lathe({{0.3f, 0}, {0.3f, 0.45f}, {0.3f, 0.9f}, {0.27f, 0.9f}, {0.27f, 0.87f}}, paint, 9)
-                .Weathered(kRust, 0.3f, 0.5f),
+                .Weathered(Lerp(paint, kRustDark, 0.5f), 0.35f, 0.7f),
             hoop.At(0, 0.3f, 0), hoop.At(0, 0.6f, 0), Cylinder(0.04f, 0.03f, kIron, 4).At(0.15f, 0.88f, 0)};
 }
 

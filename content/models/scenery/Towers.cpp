@@ -34,7 +34,7 @@ Model WaterTower(std::string_view name) {
     constexpr float kLegs = 10, kRadius = 3.2f;
     const Model tank =
         Lathe({{0.4f, -1.2f}, {kRadius, 0}, {kRadius, 3.8f}}, kTeal, 16).Varied(0.03f).DarkenedBelow(0.8f);
-    const Model wrapped = Lettering(name, 1.2f, kCream).Deformed([](Vec3 p) {
+    const Model wrapped = Lettering(name, 0.95f, kCream).Deformed([](Vec3 p) {
         return Yaw(p.x / kRadius * kRadToDeg) * Vec3{0, p.y + 2.1f, kRadius + 0.06f};
     });
     return {Lattice(6, 4.2f, kLegs, 3, 0.16f, kRustDark), Rod({0, -0.5f, 0}, {0, kLegs, 0}, 0.28f, kIron),
@@ -117,7 +117,7 @@ Model TrussBridge(float length, float halfWidth) {
         BevelBlock({halfWidth - 0.4f, -1, length / 2 - 0.5f}, {halfWidth + 0.7f, 1.5f, length / 2 + 0.9f}, 0.1f,
                    kConcrete)
             .PairedX();
-    return {side.PairedX().Subdivided(4).Weathered(kRust, 0.38f, 5),
+    return {side.PairedX().Subdivided(6).Weathered(Lerp(kRustDark, kTealDark, 0.45f), 0.35f, 5),
             Block({-halfWidth, -0.8f, -length / 2}, {halfWidth, -0.15f, length / 2}, kIron),
             (pier + abutment).PairedZ()};
 }

@@ -21,7 +21,7 @@ Model Wheel(float x, float z, float radius, float width = 0.26f, const Color& hu
 }
 
 Model Aged(const Model& body, std::uint32_t seed, float facet = 1.1f) {
-    return body.Subdivided(facet).Jittered(0.012f, seed).Weathered(kRust, 0.3f, facet * 1.3f, seed).DarkenedBelow(0.8f);
+    return body.Subdivided(facet).Jittered(0.012f, seed).Weathered(Lerp(kRust, kRustDark, 0.5f), 0.42f, facet * 1.3f, seed).DarkenedBelow(0.8f);
 }
 
 /// Words on both flanks.
@@ -96,7 +96,7 @@ Model CarWreck(std::uint32_t seed) {
     const Vec4 kCabins[] = {
         {-1.45f, -0.95f, 0.35f, 0.9f}, {-2.05f, -1.85f, 0.35f, 0.9f}, {-0.45f, -0.35f, 0.45f, 0.9f}};
     RandomSource random(seed);
-    const Color paint = Lerp(kPaints[seed % std::size(kPaints)], kWoodGrey, 0.25f);
+    const Color paint = Lerp(kPaints[seed % std::size(kPaints)], kWoodGrey, 0.38f);
     const Model hull =
         ExtrudeX({{-2.15f, 0.28f}, {-2.2f, 0.84f}, {-1.4f, 0.92f}, {1, 0.92f}, {2.15f, 0.8f}, {2.15f, 0.28f}}, 1.76f,
                  paint, 0.07f);

@@ -1,6 +1,7 @@
 #include "content/road/builder/Flora.h"
 
 #include "content/kit/Palette.h"
+#include "content/kit/Shapes.h"
 #include "content/models/scenery/Nature.h"
 
 namespace ll::road::flora {
@@ -94,7 +95,10 @@ const Kinds& Stumps() {
 }
 
 const Kinds& Tufts() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::GrassTuft(seed, Lerp(kWhite, kCream, Share(seed))); });
+    static const Kinds kinds = Grow([](std::uint32_t seed) {
+const kit::Model tuft = models::GrassTuft(seed, Lerp(kWhite.Shaded(1.08f), Lerp(kCream, kSage, 0.6f), Share(seed)));
+return tuft.Without([](const kit::Face& face) { return face.Normal().y < 0; });
+});
     return kinds;
 }
 
@@ -116,6 +120,14 @@ const Kinds& Pebbles() {
 const Kinds& Boulders() {
     static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kRock, kConcrete, Share(seed))); });
     return kinds;
+}
+
+const Kinds& Outcrops() {
+static const Kinds kinds = Grow([](std::uint32_t seed) {
+const Color stone = Lerp(kRock, kConcrete, Share(seed));
+return kit::Model{kit::Rock({7, 6, 5}, stone, seed).At(0, 0.4f, 0), kit::Rock({4.5f, 4, 4}, stone, seed + 7).At(3.4f, -0.2f, 1)};
+});
+return kinds;
 }
 
 const Kinds& RedBoulders() {

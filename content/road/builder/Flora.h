@@ -21,12 +21,13 @@ const Kinds& Cacti();
 const Kinds& Bushes();
 const Kinds& Sagebrush();
 const Kinds& Stumps();
-/// White, to take the ground's colour.
+/// One-sided and nearly white, for Detail::Grass.
 const Kinds& Tufts();
 const Kinds& Flowers();
 const Kinds& Reeds();
 const Kinds& Pebbles();
 const Kinds& Boulders();
+const Kinds& Outcrops();
 const Kinds& RedBoulders();
 
 }  // namespace ll::road::flora

@@ -37,7 +37,7 @@ Ground::Ground(Landscape lie) : land(std::move(lie)), course(std::make_shared<Co
         columns.push_back(MakeColumn(column.x, column.y));
     }
     for (std::size_t i = 1; i < columns.size(); ++i) AddStrip(columns[i - 1], columns[i]);
-    terrain = terrain.Varied(0.028f, land.seed);
+    terrain = terrain.Varied(0.036f, land.seed);
     IndexFacets();
 }
 
@@ -72,7 +72,8 @@ Color Ground::ColorAt(const Spot& spot) const {
     const float own = Ramp(0, kPassBlend, DistanceToPass(spot.z));
     const Color grass = Lerp(palette::kGrass, land.grass, own);
     Color color = Lerp(grass, Lerp(grass, palette::kGrassPale, 0.6f), Ramp(0.45f, 0.7f, Noise(spot, 23, 3)));
-    color = Lerp(color, land.patches, Ramp(0.48f, 0.68f, Noise(spot, 41, 4)) * Ramp(0, 20, DistanceToPass(spot.z)));
+    color = Lerp(color, Lerp(color, palette::kDirt, 0.5f), Ramp(0.56f, 0.72f, Noise(spot, 13, 4)));
+    color = Lerp(color, land.patches, Ramp(0.44f, 0.62f, Woodedness(spot)) * Ramp(-10, 20, DistanceToPass(spot.z)));
     if (land.tint) color = Lerp(color, land.tint(spot, color), own);
     const float dust = spot.z < land.roadStart.value_or(0) ? 0 : 1 - Ramp(kRoadHalfWidth, 9, std::abs(spot.side));
     return Lerp(color, palette::kDirt, dust * 0.45f);
@@ -81,6 +82,10 @@ Color Ground::ColorAt(const Spot& spot) const {
 float Ground::Noise(const Spot& spot, float size, int channel) const {
     const float shift = static_cast<float>(land.seed * 13 + channel * 37) + 0.31f;
     return PerlinNoise((course->At(spot.z).x + spot.side + kHalfWidth) / size + shift, spot.z / size + shift);
+}
+
+float Ground::Woodedness(const Spot& spot) const {
+ return Noise(spot, 48, 6);
 }
 
 float Ground::DistanceToPass(float z) const {

@@ -3,6 +3,7 @@
 #include "content/kit/Shapes.h"
 #include "content/kit/Solids.h"
 #include "content/models/scenery/Props.h"
+#include "content/road/builder/Flora.h"
 #include "content/road/builder/Pass.h"
 #include "content/road/builder/Roadway.h"
 #include "content/road/houses/HouseDesign.h"
@@ -20,6 +21,9 @@ constexpr float kOutOfReach = 1.5f;
 /// Shadows from farther out never reach the road.
 constexpr float kShadowReach = 24;
 
+/// The least share of its size that a plant is shrunk to.
+constexpr float kStunted = 0.35f;
+
 float RadiusOf(const Bounds& bounds) {
     return Length(Flat(bounds.Extents()));
 }
@@ -36,6 +40,7 @@ Model Tinted(Model model, const Color& tint) {
 PieceBuilder::PieceBuilder(Landscape land)
     : ground(std::move(land)), random(ground.Lie().seed), stretches(static_cast<std::size_t>(Length() / kStretchLength) + 1) {
     plan.course = ground.GetCourse();
+ plan.isSandy = ground.Lie().isSandy;
     Roadway roadway(*plan.course, ground.Lie().roadStart.value_or(0), ground.Lie().seed);
     Spread(kGround, ground.Terrain());
     Spread(kGround, roadway.surface);
@@ -66,18 +71,18 @@ void PieceBuilder::Lay(const Model& model, const Spot& spot, float heading) {
 
 void PieceBuilder::Plant(const Model& model, const Spot& spot, float heading, Solid solid) {
     const Mark mark = MarkAt(spot, heading);
-    if (IsHidden(mark.position + kUp * model.GetBounds().max.y)) Put(model, mark, solid);
+    if (model.GetBounds().max.y <= Headroom(mark.position)) Put(model, mark, solid);
 }
 
 void PieceBuilder::Scatter(const Scattering& scattering) {
     struct Kind {
         const Model& model;
         Model footprint;
-        float height;
-    };
+        Vec3 reach;
+};
     std::vector<Kind> kinds;
     for (const Model& model : scattering.kinds) {
-        kinds.push_back({model, scattering.solid == Solid::None ? Model{} : Footprint(model), model.GetBounds().max.y});
+        kinds.push_back({model, scattering.solid == Solid::None ? Model{} : Footprint(model), model.GetBounds().max});
     }
     // The noise seldom leaves 0.25..0.75.
     const float clumpsAbove = scattering.cover < 1 ? Lerp(0.72f, 0.28f, scattering.cover) : 0;
@@ -86,21 +91,21 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
         const float side = scattering.onlySide != 0 ? scattering.onlySide : random.Chance(0.5f) ? 1 : -1;
         const Spot spot{random.Range(scattering.stretch.x, std::min(scattering.stretch.y, Length())), side * random.Range(scattering.sides.x, scattering.sides.y)};
         const Kind& kind = random.Pick(kinds);
-        const float scale = random.Range(scattering.scales.x, scattering.scales.y);
+        const float wanted = random.Range(scattering.scales.x, scattering.scales.y);
         const Quat turn = Yaw(random.Range(0.0f, 360.0f));
-        if (ground.Noise(spot, scattering.detail == Detail::Near ? 9 : 48, 6) < clumpsAbove) continue;
+        if ((scattering.detail <= Detail::Near ? ground.Noise(spot, 7, 7) : ground.Woodedness(spot)) < clumpsAbove) continue;
         const Vec3 place = ground.At(spot);
-        if (!IsFree(place, scattering.detail) || !IsHidden(place + kUp * (kind.height * scale))) continue;
+// Just past the pass only young trees stay out of sight.
+const float scale = std::min(wanted, Headroom(place - kRight * (Sign(place.x) * kind.reach.x * wanted / 2)) / kind.reach.y);
+if (scale < wanted * kStunted || !IsFree(place, scattering.detail)) continue;
 
-        const float beyond = ground.BeyondFence(spot);
-        const bool isFar = scattering.detail == Detail::Far || beyond > kShadowReach;
-        Model& batch = BatchAt(scattering.detail == Detail::Near ? kNear : isFar ? kFar : kMiddle, spot.z);
-        if (scattering.takesGroundColor) {
-            batch.Add(Tinted(kind.model, ground.ColorAt(spot)), place, turn, scale);
-        } else {
-            batch.Add(kind.model, place, turn, scale);
-        }
-        if (scattering.solid == Solid::None || beyond > kOutOfReach) continue;
+Model& batch = BatchAt(BatchFor(scattering.detail, spot), spot.z);
+if (scattering.detail == Detail::Grass) {
+batch.Add(Tinted(kind.model, ground.ColorAt(spot)), place, turn, scale);
+} else {
+batch.Add(kind.model, place, turn, scale);
+}
+if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) continue;
         obstacles.Add(kind.footprint, place, turn, scale);
         // Room for the walker between any two.
         taken.push_back({place, RadiusOf(kind.footprint.GetBounds()) * scale + 1.5f});
@@ -108,9 +113,10 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
 }
 
 void PieceBuilder::Drape(const Model& flat, const Spot& spot) {
-    constexpr float kFacet = 2.2f, kLift = 0.03f;
+    constexpr float kFacet = 3, kCoat = 0.002f;
+ paintLift += kCoat;
     const Vec3 origin = plan.course->At(spot);
-    Spread(kPaint, flat.Subdivided(kFacet).Deformed([&](Vec3 local) { return ground.At(ground.SpotAt(origin + local)) + kUp * (kLift + local.y); }));
+    Spread(kPaint, flat.Subdivided(kFacet).Deformed([&](Vec3 local) { return ground.At(ground.SpotAt(origin + local)) + kUp * (paintLift + local.y); }));
 }
 
 void PieceBuilder::Patch(const Spot& spot, const Vec2& radii, const Color& color) {
@@ -126,7 +132,14 @@ void PieceBuilder::Patch(const Spot& spot, const Vec2& radii, const Color& color
     Model patch;
     const Ring ring = RingAtY(rim, 0);
     for (int i = 0; i < kCorners; ++i) patch.AddTriangle({}, ring[(i + 1) % kCorners], ring[i], color);
-    Drape(patch.Subdivided(4).Deformed(offRoad).Varied(0.03f), spot);
+    const Color damp = color.Shaded(0.86f);
+Drape(patch.Subdivided(2.9f).Jittered(0.3f).Scaled({1, 0, 1}).Weathered(damp, 0.35f, 3.5f).Deformed(offRoad).Varied(0.035f), spot);
+
+for (int stones = RoundToInt(radii.x * radii.y * 0.4f); stones > 0; --stones) {
+const Vec3 place = ground.At(ground.SpotAt(origin + offRoad(random.Pick(ring) * std::sqrt(random.Value()))));
+const Model& stone = random.Pick(flora::Pebbles());
+BatchAt(kNear, place.z).Add(stone, place + kUp * paintLift, Yaw(stones * 40.0f), random.Range(0.15f, 0.5f));
+}
     Reserve(spot, std::min(radii.x, radii.y) * 0.85f);
 }
 
@@ -165,7 +178,7 @@ void PieceBuilder::PowerLine(float side) {
     std::optional<Vec3> last;
     for (float z = Length() - 6; z > ground.Lie().roadStart.value_or(0); z -= kSpacing) {
         const Vec3 foot = ground.At({z, side});
-        if (!IsHidden(foot + kUp * pole.GetBounds().max.y)) break;
+        if (pole.GetBounds().max.y > Headroom(foot)) break;
         if (!IsFree(foot, Detail::Near)) continue;
         Put(pole, Mark{foot});
         if (last) BatchAt(kFar, z) += models::PowerWires(foot, *last);
@@ -182,9 +195,7 @@ void PieceBuilder::AddMill(const models::Mill& mill, const Spot& spot, float hea
 void PieceBuilder::AddHome(const HouseDesign& design, const Spot& spot) {
     // Square to the piece, so that the doors fall cleanly on the navigation grid.
     const Mark mark{plan.course->At(spot), spot.side < 0 ? 90.0f : -90.0f};
-    Put(design.ruin, mark, Solid::None);
-    obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
-    houseSolids.Add(design.solid, mark.position, mark.Rotation());
+    AddPlot(design, mark);
     Fit(LootedHouse(design, mark));
 
     const float drive = (std::abs(spot.side) - kRoadHalfWidth) / 2;
@@ -193,10 +204,14 @@ void PieceBuilder::AddHome(const HouseDesign& design, const Spot& spot) {
     Fit(Knockable(models::Mailbox(design.paint), MarkAt(kerb, mark.heading), 12));
 }
 
+void PieceBuilder::AddPlot(const HouseDesign& design, const Mark& mark) {
+Put(design.ruin, mark, Solid::None);
+obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
+houseSolids.Add(design.solid, mark.position, mark.Rotation());
+}
+
 void PieceBuilder::AddStandingHouse(const HouseDesign& design, const Mark& mark) {
-    Put(design.ruin, mark, Solid::None);
-    obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
-    houseSolids.Add(design.solid, mark.position, mark.Rotation());
+    AddPlot(design, mark);
     Fit(StandingHouse(design, mark));
 }
 
@@ -233,15 +248,24 @@ void PieceBuilder::Place(const Model& model, const Vec3& position, const Quat& r
 
 bool PieceBuilder::IsFree(const Vec3& place, Detail detail) const {
     const auto isNear = [&](const Vec3& center, float radius) { return LengthSquared(Flat(place - center)) < Square(radius); };
-    const float margin = detail == Detail::Near ? 0 : 1.2f;
+    const float margin = detail <= Detail::Near ? 0 : 1.2f;
     const auto inClearing = [&](const Clearing& clearing) { return isNear(plan.course->At(clearing.spot), clearing.radius); };
     return std::ranges::none_of(taken, [&](const Circle& circle) { return isNear(circle.center, circle.radius + margin); }) &&
            std::ranges::none_of(waters, [&](const Bounds& water) { return water.Contains(place); }) &&
-           (detail == Detail::Near || std::ranges::none_of(ground.Lie().clearings, inClearing));
+           (detail <= Detail::Near || std::ranges::none_of(ground.Lie().clearings, inClearing));
 }
 
-bool PieceBuilder::IsHidden(const Vec3& top) const {
-    return ground.Lie().roadStart || top.z > kFogHides || top.y <= HiddenBelow(top.x, top.z);
+float PieceBuilder::Headroom(const Vec3& place) const {
+return ground.Lie().roadStart || place.z > kFogHides ? Bounds::kFar : HiddenBelow(place.x, place.z) - place.y;
+}
+
+PieceBuilder::Batch PieceBuilder::BatchFor(Detail detail, const Spot& spot) const {
+switch (detail) {
+case Detail::Grass: return kBlades;
+case Detail::Near: return kNear;
+case Detail::Middle: return ground.BeyondFence(spot) > kShadowReach ? kFar : kMiddle;
+default: return kFar;
+}
 }
 
 }  // namespace ll::road

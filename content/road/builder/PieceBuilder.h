@@ -15,8 +15,12 @@ struct HouseDesign;
 /// What of a model stops the walker and the car.
 enum class Solid { None, Footprint, Mesh };
 
-/// Near things vanish with distance, and only middle ones cast shadows.
-enum class Detail { Near, Middle, Far };
+enum class Detail {
+    Grass, ///< white blades that take the colour and the light of the ground, and vanish with distance
+    Near, ///< vanishes with distance
+    Middle, ///< casts shadows
+    Far
+};
 
 /// Copies of a few models, strewn over a band on both sides of the road.
 struct Scattering {
@@ -29,7 +33,7 @@ struct Scattering {
     Vec2 scales{0.8f, 1.25f};
     Detail detail = Detail::Middle;
     Solid solid = Solid::None;
-    bool takesGroundColor = false;  ///< multiplies white models by the colour of the ground they stand on
+    
 };
 
 /// Lays out one piece: the land and the road first, then whatever is put on them. Headings are from the road's.
@@ -51,7 +55,7 @@ public:
     void Scatter(const Scattering& scattering);
     /// Keeps whatever is scattered later out of a circle.
     void Reserve(const Spot& spot, float radius) { taken.push_back({plan.course->At(spot), radius}); }
-    /// Paints a flat model onto the ground.
+    /// Paints a flat model onto the ground, over whatever was painted before.
     void Drape(const kit::Model& flat, const Spot& spot);
     /// A ragged patch of bare ground; the radii are {across, along}.
     void Patch(const Spot& spot, const Vec2& radii, const Color& color);
@@ -68,13 +72,13 @@ public:
     void Fit(Fitting fitting) { plan.fittings.push_back(std::move(fitting)); }
     /// Stops the walker and the car, unseen and at any height.
     void Wall(const Vec3& from, const Vec3& to);
-    void MakeSandy() { plan.isSandy = true; }
+    
 
     /// Adds what every piece has, and bakes it.
     PiecePlan Finish();
 
 private:
-    enum Batch { kGround, kPaint, kWater, kNear, kMiddle, kFar, kBatchCount };
+    enum Batch { kGround, kPaint, kWater, kBlades, kNear, kMiddle, kFar, kBatchCount };
     using Stretch = std::array<kit::Model, kBatchCount>;
     struct Circle {
         Vec3 center;
@@ -85,7 +89,10 @@ private:
     void Spread(Batch batch, const kit::Model& model);
     void Place(const kit::Model& model, const Vec3& position, const Quat& rotation, Solid solid);
     bool IsFree(const Vec3& place, Detail detail) const;
-    bool IsHidden(const Vec3& top) const;
+    /// How tall something at this place may be and not be seen appearing.
+float Headroom(const Vec3& place) const;
+Batch BatchFor(Detail detail, const Spot& spot) const;
+void AddPlot(const HouseDesign& design, const Mark& mark);
 
     void AddFences(float side);
     void AddMarkerPosts();
@@ -93,6 +100,7 @@ private:
     void AddGroundCover();
     void BakeChunks();
     void BakeSolids();
+ void BakeNavigation(const kit::Model& walkable);
 
     Ground ground;
     RandomSource random;
@@ -100,6 +108,7 @@ private:
     std::vector<Stretch> stretches;
     std::vector<Circle> taken;
     std::vector<Bounds> waters;
+ float paintLift = 0.015f;
     kit::Model roadSolid;
     kit::Model obstacles;
     kit::Model bounds;

@@ -18,11 +18,13 @@ using models::FenceStyle;
 
 namespace {
 
-constexpr float kNearDrawDistance = 55;
+constexpr float kNearDrawDistance = 60;
+constexpr float kPaintDrawDistance = 300;
 /// Closer to a pass than this, every fence is the highway's guardrail.
 constexpr float kGuardrailLength = 72;
-/// Nobody has a reason to walk on the slope before this z.
-constexpr float kWalkingStarts = 84;
+/// How far the navigation mesh reaches before the first site and past the last.
+constexpr float kStroll = 48;
+constexpr float kNavCell = 0.3f;
 
 /// How far a fence's middle stands behind the wall that keeps the car in.
 float SetBack(FenceStyle style) {
@@ -32,6 +34,18 @@ float SetBack(FenceStyle style) {
         case FenceStyle::StoneWall: return 0.45f;
         default: return 0.12f;
     }
+}
+
+const SharedMaterial& GrassMaterial() {
+static const SharedMaterial material = Share(Material{.name = "Grass", .doubleSided = true});
+return material;
+}
+
+/// Blades lit as the ground under them is, so that they never stand out as dark specks.
+SharedMesh ToGrassMesh(const Model& blades) {
+Mesh mesh = *ToMesh(blades);
+std::ranges::fill(mesh.normals, kUp);
+return Share(std::move(mesh));
 }
 
 }  // namespace
@@ -103,48 +117,60 @@ void PieceBuilder::AddRunOut() {
 }
 
 void PieceBuilder::AddGroundCover() {
-    const auto perMetre = [&](float count) { return RoundToInt(count * Length()); };
-    const float bare = plan.isSandy ? 0.3f : 1;
-    Scatter({.kinds = flora::Tufts(), .count = perMetre(1.1f * bare), .sides = {kRoadHalfWidth - 0.4f, 9}, .detail = Detail::Near, .takesGroundColor = true});
-    Scatter({.kinds = flora::Tufts(), .count = perMetre(3.2f * bare), .sides = {9, 36}, .cover = 0.5f, .scales = {0.9f, 1.6f}, .detail = Detail::Near, .takesGroundColor = true});
-    Scatter({.kinds = flora::Pebbles(), .count = perMetre(0.4f), .sides = {kAsphaltHalfWidth + 0.8f, 16}, .scales = {0.3f, 1}, .detail = Detail::Near});
+const auto perMetre = [&](float count) { return RoundToInt(count * Length()); };
+const float lush = plan.isSandy ? 0.25f : 1;
+Scatter({.kinds = flora::Tufts(), .count = perMetre(2.2f * lush), .sides = {kRoadHalfWidth - 0.3f, 7.5f}, .scales = {0.7f, 1.4f}, .detail = Detail::Grass});
+Scatter({.kinds = flora::Tufts(), .count = perMetre(7 * lush), .sides = {7.5f, 30}, .cover = 0.35f, .scales = {0.8f, 1.6f}, .detail = Detail::Grass});
+Scatter({.kinds = flora::Pebbles(), .count = perMetre(0.4f), .sides = {kAsphaltHalfWidth + 0.8f, 16}, .scales = {0.3f, 1}, .detail = Detail::Near});
 }
 
 void PieceBuilder::BakeChunks() {
-    for (const Stretch& stretch : stretches) {
-        for (int batch = 0; batch < kBatchCount; ++batch) {
-            if (stretch[batch].IsEmpty()) continue;
-            plan.chunks.push_back({.mesh = ToMesh(stretch[batch]),
-                                   .material = batch == kPaint ? PaintMaterial() : batch == kWater ? GlossyMaterial() : Material::Default(),
-                                   .castsShadows = batch == kMiddle,
-                                   .drawDistance = batch == kNear ? kNearDrawDistance : Bounds::kFar});
-        }
-    }
+for (const Stretch& stretch : stretches) {
+const auto add = [&](Batch batch, PiecePlan::Chunk chunk) {
+if (stretch[batch].IsEmpty()) return;
+chunk.mesh = batch == kBlades ? ToGrassMesh(stretch[batch]) : ToMesh(stretch[batch]);
+plan.chunks.push_back(std::move(chunk));
+};
+add(kGround, {});
+add(kPaint, {.material = PaintMaterial(), .drawDistance = kPaintDrawDistance});
+add(kWater, {.material = GlossyMaterial()});
+add(kBlades, {.material = GrassMaterial(), .drawDistance = kNearDrawDistance});
+add(kNear, {.drawDistance = kNearDrawDistance});
+add(kMiddle, {.castsShadows = true});
+add(kFar, {});
+}
 }
 
 void PieceBuilder::BakeSolids() {
-    const auto fartherOutThan = [&](float margin) {
-        return [this, margin](const Face& face) {
-            return std::ranges::all_of(face.corners, [&](const Vec3& corner) { return ground.BeyondFence(ground.SpotAt(corner)) > margin; });
-        };
-    };
-    // Beyond the fences only the camera and bullets need something to hit.
-    constexpr float kCameraReach = 14;
-    const Model land = ground.Terrain().Without(fartherOutThan(kCameraReach));
-    plan.road = ToCollisionMesh(roadSolid);
-    plan.terrain = ToCollisionMesh(land);
-    plan.obstacles = ToCollisionMesh(obstacles);
-    plan.bounds = ToCollisionMesh(bounds);
+const auto within = [this](const Model& land, float margin) {
+return land.Without([&](const Face& face) {
+return std::ranges::all_of(face.corners, [&](const Vec3& corner) { return ground.BeyondFence(ground.SpotAt(corner)) > margin; });
+});
+};
+// Beyond the fences only the camera and bullets need something to hit.
+constexpr float kCameraReach = 14;
+const Model land = within(ground.Terrain(), kCameraReach);
+plan.road = ToCollisionMesh(roadSolid);
+plan.terrain = ToCollisionMesh(land);
+plan.obstacles = ToCollisionMesh(obstacles);
+plan.bounds = ToCollisionMesh(bounds);
+BakeNavigation(within(land, 0));
+}
 
-    const Model walkable = land.Without(fartherOutThan(0));
-    Bounds area = walkable.GetBounds();
-    if (!ground.Lie().roadStart) {
-        area.min.z = kWalkingStarts;
-        area.max.z = Length() - kRunOut;
-    }
-    // Only the foot of the walls matters here.
-    const Model kerbs = bounds.Deformed([&](Vec3 corner) { return Vec3{corner.x, Clamp(corner.y, area.min.y, area.max.y + 2), corner.z}; });
-    plan.navigation = NavTile::Bake(ToTriangles({walkable, roadSolid, obstacles, houseSolids, kerbs}), area, {.agentRadius = 0.25f});
+/// Covers the stretch where there is something to walk to, which keeps baking short.
+void PieceBuilder::BakeNavigation(const Model& walkable) {
+const Landscape& land = ground.Lie();
+Bounds sites;
+for (const Clearing& clearing : land.clearings) sites.Encapsulate(plan.course->At(clearing.spot));
+if (land.walled.y > 0) sites.Encapsulate({kForward * land.walled.x, kForward * land.walled.y});
+if (land.roadStart) sites.Encapsulate(kForward * *land.roadStart);
+
+Bounds area = walkable.GetBounds();
+area.min.z = sites.min.z - kStroll;
+area.max.z = sites.max.z + kStroll;
+// Only the foot of the walls matters here.
+const Model kerbs = bounds.Deformed([&](Vec3 corner) { return Vec3{corner.x, Clamp(corner.y, area.min.y, area.max.y + 2), corner.z}; });
+plan.navigation = NavTile::Bake(ToTriangles({walkable, roadSolid, obstacles, houseSolids, kerbs}), area, {.agentRadius = kNavCell, .cellSize = kNavCell});
 }
 
 }  // namespace ll::road

@@ -20,9 +20,9 @@ using Fitting = std::function<void(Object& parent)>;
 struct PiecePlan {
     struct Chunk {
         SharedMesh mesh;
-        SharedMaterial material;
+        SharedMaterial material = Material::Default();
         bool castsShadows = false;
-        float drawDistance = 0;
+        float drawDistance = Bounds::kFar;
     };
 
     std::shared_ptr<const Course> course;

@@ -54,7 +54,7 @@ Object& AddHouse(Object& parent, const HouseDesign& design, const Mark& mark) {
 
     Light& glow = house.AddChild("Glow", kUp * 2.0f).Add<Light>();
     glow.color = kLamp;
-    glow.intensity = 0.55f;
+    glow.intensity = 0.8f;
     glow.range = design.size.x * 0.75f;
     glow.drawDistance = 22;
     return house;

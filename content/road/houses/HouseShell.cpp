@@ -77,12 +77,12 @@ Model Floorboards(const Vec2& size, const Color& wood) {
 
 /// What a fire leaves of a block of wall: low enough to hide under a window, thin enough to hide in the wall.
 Model Stump(const Bounds& block, RandomSource& random) {
-    constexpr float kPlank = 0.4f, kMargin = 0.05f;
+    constexpr float kPlank = 0.3f, kMargin = 0.05f;
     const float left = block.min.x + kMargin, right = block.max.x - kMargin;
     const int planks = std::max(1, RoundToInt((right - left) / kPlank));
     Profile edge = {{right, -0.1f}, {left, -0.1f}};
     for (int i = 0; i <= planks; ++i) {
-        edge.emplace_back(Lerp(left, right, static_cast<float>(i) / planks), std::min(block.max.y, 2.0f) * random.Range(0.35f, 0.9f));
+        edge.emplace_back(Lerp(left, right, static_cast<float>(i) / planks), std::min(block.max.y, 2.0f) * Lerp(0.12f, 0.95f, Square(Square(random.Value()))));
     }
     return ExtrudeZ(edge, 0.08f, Lerp(kCharcoal, kWoodDark, random.Range(0.2f, 0.7f))).Varied(0.1f);
 }
@@ -124,9 +124,9 @@ void HouseBuilder::AddFloorAndCeiling() {
     const Vec3 half{plan.size.x / 2, 0, plan.size.y / 2};
     inside += Floorboards(plan.size, kWood.Shaded(1.1f)).At(0, kFloor, 0);
     inside += Box({0.14f, 0.14f, plan.size.y - 0.1f}, kWoodDark).At(0.9f - half.x, kFloor + kCeiling - 0.07f, 0).Repeated(static_cast<int>(plan.size.x / 2.2f) + 1, {2.15f, 0, 0});
-    const Model ceiling = Block(kUp * (kFloor + kCeiling) - half * 0.99f, kUp * (kFloor + kCeiling + 0.05f) + half * 0.99f, kCream);
+    const Model ceiling = Block(kUp * (kFloor + kCeiling - 0.02f) - half * 0.99f, kUp * (kFloor + kCeiling + 0.05f) + half * 0.99f, kCream);
     outside += ceiling;
-    outside += Block({half.x - 0.22f, kFloor - 0.05f, half.z - 0.22f}, {half.x + 0.06f, kFloor + kCeiling, half.z + 0.06f}, kCream).PairedX().PairedZ();
+    outside += Block({half.x - 0.16f, kFloor - 0.05f, half.z - 0.16f}, {half.x + 0.06f, kFloor + kCeiling, half.z + 0.06f}, kCream).PairedX().PairedZ();
     design.solid += ceiling + Block(-half, half + kUp * kFloor, kWhite);
 }
 
@@ -152,7 +152,7 @@ void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vecto
         Merge(design.solid, core, mark);
         if (block.min.y > 0) continue;
         Merge(design.ruin, Stump(block, random), mark);
-        Merge(design.ruinSolid, Block(block.min, {block.max.x, 0.7f, block.max.z}, kWhite), mark);
+        Merge(design.ruinSolid, Block(block.min, {block.max.x, 0.5f, block.max.z}, kWhite), mark);
     }
 }
 

@@ -63,6 +63,7 @@ PiecePlan Tailback() {
     ScatterTrees(piece, flora::Pines(), 50, 0.25f);
     ScatterWoods(piece, flora::FarPines(), 600, 0.35f);
     ScatterScrub(piece, 0.8f);
+    DressPasses(piece, flora::Pines());
     return piece.Finish();
 }
 
@@ -75,10 +76,10 @@ PiecePlan RedCanyon() {
                         .left = wall,
                         .right = wall,
                         .clearings = {Plot(kProspector), Plot(kForeman), {kMine, 8}},
-                        .grass = Lerp(kSand, kClay, 0.45f),
+                        .isSandy = true,
+.grass = Lerp(kSand, kClay, 0.45f),
                         .patches = kClay,
                         .rock = Lerp(kClay, kBrick, 0.5f)});
-    piece.MakeSandy();
     AddHomestead(piece, houses::BrownCabin(), kProspector);
     AddHomestead(piece, houses::TealCottage(), kForeman);
     piece.Put(WarningSign("S"), {108, 6.6f}, kOncoming);

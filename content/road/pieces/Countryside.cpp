@@ -49,6 +49,7 @@ PiecePlan Pinewood() {
     ScatterTrees(piece, flora::Birches(), 26);
     ScatterWoods(piece, flora::FarPines(), 1100, 0.8f);
     ScatterScrub(piece, 0.7f);
+    DressPasses(piece, flora::Birches());
     return piece.Finish();
 }
 
@@ -59,7 +60,7 @@ PiecePlan Farm() {
                         .left = {.widths = {{0, 11}}, .fence = FenceStyle::Wire, .plain = 60, .hillHeight = 15},
                         .right = {.widths = {{0, 14}}, .fence = FenceStyle::Rails, .plain = 30, .hillHeight = 17},
                         .clearings = {Plot(kFarmhouse), Plot(kHands), {kFarmyard, 19}},
-                        .grass = Lerp(kGrass, kMustard, 0.3f),
+                        .grass = Lerp(kGrass, kMustard, 0.12f),
                         .patches = kGrassPale});
     AddHomestead(piece, houses::WhiteRanch(), kFarmhouse);
     AddHomestead(piece, houses::YellowCottage(), kHands);
@@ -72,7 +73,8 @@ PiecePlan Farm() {
     piece.Fit(Knockable(Crate(), piece.MarkAt({233, 6.4f}, 25), 14));
     piece.Put(HandSign("NO EGGS\nNO HENS"), {186, 8}, 195);
 
-    AddSunflowers(piece, {138, -22}, 7, 46);
+    AddFurrows(piece, {168, -17.4f}, {11, 60}, Lerp(kSoil, kDirt, 0.5f));
+ AddSunflowers(piece, {138, -22}, 7, 46);
     piece.Put(Scarecrow(), {168, -16.5f}, 150, Solid::None);
     AddFurrows(piece, {240, -34}, {40, 72}, Lerp(kDirt, kGrass, 0.25f));
     piece.Fit(Crows(piece.MarkAt(kField).position + kUp * 14.0f));
@@ -85,6 +87,7 @@ PiecePlan Farm() {
     piece.Scatter({.kinds = flora::Oaks(), .count = 22, .sides = {14, 60}, .stretch = {280, 440}, .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::FarOaks(), .count = 480, .sides = {75, 175}, .cover = 0.4f, .detail = Detail::Far});
     ScatterScrub(piece, 0.4f);
+    DressPasses(piece, flora::Oaks());
     return piece.Finish();
 }
 
@@ -104,7 +107,7 @@ PiecePlan WindFarm() {
     // Far down the valley and off to the sides, where the pass before hides even these.
     const Mill turbine = WindTurbine();
     float speed = 34;
-    for (const Spot& spot : {Spot{205, 96}, {235, -135}, {300, 112}, {395, -52}, {404, 48}, {440, -105}, {455, 96}}) piece.AddMill(turbine, spot, 195, speed += 4);
+    for (const Spot& spot : {Spot{268, 104}, {345, -140}, {330, 135}, {395, -52}, {404, 48}, {440, -105}, {455, 96}}) piece.AddMill(turbine, spot, 195, speed += 4);
     piece.Lay(turbine.rotor.Turned(88, 0, 0).At(0, 0.3f, 0).Scaled(0.8f), {292, 44}, 25);
 
     piece.Patch(kSubstation, {16, 8}, kGravel);
@@ -120,6 +123,7 @@ PiecePlan WindFarm() {
     ScatterTrees(piece, flora::Birches(), 40, 0.3f);
     ScatterWoods(piece, flora::FarPines(), 520, 0.25f);
     ScatterScrub(piece, 1.3f);
+    DressPasses(piece, flora::Pines());
     return piece.Finish();
 }
 

@@ -40,7 +40,8 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
             piece.Put(Shed(kWoodGrey), at(3, 10.2f), front);
             piece.Put(TyreStack(3), at(13, 0));
     }
-    piece.Plant(flora::Oaks()[RoundToInt(spot.z) % flora::Oaks().size()], at(-14, 5));
+    const flora::Kinds& trees = piece.GetGround().Lie().isSandy ? flora::DeadTrees() : flora::Oaks();
+piece.Plant(trees[RoundToInt(spot.z) % trees.size()], at(-14, 5));
     AddBarrel(piece, at(-7.5f, -5), design.paint);
 }
 
@@ -59,6 +60,15 @@ void ScatterScrub(PieceBuilder& piece, float amount) {
     piece.Scatter({.kinds = flora::Bushes(), .count = count(130), .sides = {9, 60}, .cover = 0.55f, .scales = {0.6f, 1.3f}});
     piece.Scatter({.kinds = flora::Sagebrush(), .count = count(60), .sides = {7, 24}, .scales = {0.6f, 1.2f}});
     piece.Scatter({.kinds = flora::Flowers(), .count = count(330), .sides = {6, 20}, .cover = 0.3f, .detail = Detail::Near});
+}
+
+void DressPasses(PieceBuilder& piece, const flora::Kinds& trees) {
+const Vec2 climb{piece.Length() - kRunOut, piece.Length()}, descent{12, kRunOut};
+for (const Vec2& stretch : {climb, descent}) {
+piece.Scatter({.kinds = flora::Outcrops(), .count = 14, .sides = {19, 45}, .stretch = stretch, .scales = {0.5f, 1.2f}, .solid = Solid::Footprint});
+piece.Scatter({.kinds = trees, .count = 30, .sides = {12, 48}, .stretch = stretch, .solid = Solid::Footprint});
+}
+piece.Scatter({.kinds = flora::Outcrops(), .count = 26, .sides = {55, 140}, .scales = {0.7f, 1.8f}, .detail = Detail::Far});
 }
 
 void AddCones(PieceBuilder& piece, const Spot& from, const Spot& to, int count) {

@@ -32,6 +32,9 @@ void ScatterWoods(PieceBuilder& piece, const flora::Kinds& kinds, int count, flo
 /// Bushes, boulders and flowers; 1 is the usual amount.
 void ScatterScrub(PieceBuilder& piece, float amount = 1);
 
+/// Outcrops and trees on the slopes at both ends, and on the hills.
+void DressPasses(PieceBuilder& piece, const flora::Kinds& trees);
+
 /// Knockable cones in a line.
 void AddCones(PieceBuilder& piece, const Spot& from, const Spot& to, int count);
 void AddBarrel(PieceBuilder& piece, const Spot& spot, const Color& paint);

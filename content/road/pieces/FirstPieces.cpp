@@ -35,6 +35,7 @@ PiecePlan PoplarAvenue() {
     ScatterWoods(piece, flora::FarOaks(), 420);
     ScatterWoods(piece, flora::FarPines(), 300);
     ScatterScrub(piece, 0.8f);
+    DressPasses(piece, flora::Oaks());
     return piece.Finish();
 }
 
@@ -64,6 +65,7 @@ PiecePlan ChapelHill() {
     ScatterTrees(piece, flora::Pines(), 70, 0.35f);
     ScatterWoods(piece, flora::FarPines(), 750);
     ScatterScrub(piece);
+    DressPasses(piece, flora::Pines());
     return piece.Finish();
 }
 

@@ -10,8 +10,11 @@ using namespace palette;
 
 namespace {
 
-Model Slab(const Vec2& size, const Color& color) {
-    return Polygon(RingAtY(RoundedRectangle(size, 1.5f), 0), color).InsideOut().Subdivided(4).Varied(0.025f);
+/// Oil-stained squares of concrete with open joints, centred on the origin.
+Model Forecourt(int across, int along) {
+constexpr float kSquare = 4, kPoured = 3.92f;
+const Model square = Quad({}, {0, 0, kPoured}, {kPoured, 0, kPoured}, {kPoured, 0, 0}, kConcrete).Subdivided(3);
+return square.Repeated(across, kRight * kSquare).Repeated(along, kForward * kSquare).Centered().Weathered(kRock, 0.35f, 5).Varied(0.025f);
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ PiecePlan FillingStation() {
     AddHomestead(piece, houses::WhiteRanch(), kMotel);
     piece.Put(Billboard("LAST GAS", "100 M - OPEN ALL NIGHT", kMustard, kRustDark), {134, 15}, 195, Solid::Mesh);
 
-    piece.Drape(Slab({24, 40}, kConcrete), {226, 17});
+    piece.Drape(Forecourt(6, 10), {226, 17.2f});
     piece.Reserve({216, 17}, 14);
     piece.Reserve({236, 17}, 14);
     piece.Put(PumpCanopy(), {226, 14}, 90, Solid::Mesh);
@@ -52,12 +55,13 @@ PiecePlan FillingStation() {
     ScatterTrees(piece, flora::Poplars(), 20);
     ScatterWoods(piece, flora::FarOaks(), 400, 0.35f);
     ScatterScrub(piece);
+    DressPasses(piece, flora::Oaks());
     return piece.Finish();
 }
 
 PiecePlan CrashSite() {
-    constexpr Spot kNose{246, 23}, kTail{214, -22}, kCabin{316, -21}, kCottage{142, 21};
-    const auto scar = [](const Spot& spot) { return Within(spot, {226, (spot.z - 229) * 1.3f}, {20, 62}); };
+    constexpr Spot kNose{240, 20}, kTail{216, -21}, kCabin{316, -21}, kCottage{142, 21};
+    const auto scar = [](const Spot& spot) { return Within(spot, {228, 0}, {75, 100}) * Within(spot, {228 + spot.side * 0.5f, spot.side}, {1, 17}); };
     PieceBuilder piece({.seed = 52,
                         .bends = {{20, 0}, {200, -22}, {396, 0}},
                         .left = {.fence = FenceStyle::StoneWall, .plain = 24},
@@ -67,10 +71,10 @@ PiecePlan CrashSite() {
                         .tint = [scar](const Spot& spot, const Color& color) { return Lerp(color, Lerp(kSoil, kCharcoal, 0.35f), scar(spot) * 2); }});
     AddHomestead(piece, houses::RedCabin(), kCabin);
     AddHomestead(piece, houses::YellowCottage(), kCottage);
-    piece.Put(PlaneNose(), kNose, 52, Solid::Mesh);
-    piece.Put(PlaneTail(), kTail, 62, Solid::Mesh);
-    piece.Put(PlaneWing(), {250, -15}, 215);
-    piece.Fit(Smoke(piece.MarkAt({241, 17}).position + kUp * 2.0f, kIron.WithAlpha(0.4f), 2.2f));
+    piece.Put(PlaneNose().Scaled(1.3f), kNose, 78, Solid::Mesh);
+    piece.Put(PlaneTail().Scaled(1.3f), kTail, 80, Solid::Mesh);
+    piece.Put(PlaneWing().Scaled(1.2f), {248, -16}, 200);
+    piece.Fit(Smoke(piece.MarkAt({239, 11}).position + kUp * 2.0f, kIron.WithAlpha(0.4f), 2.2f));
     piece.Fit(Crows(piece.MarkAt({230, 0}).position + kUp * 19.0f));
     piece.Put(HandSign("MIND THE\nAEROPLANE"), {182, 7.8f}, 190);
 
@@ -81,7 +85,7 @@ PiecePlan CrashSite() {
     piece.Put(Tent(kOrange), {262, 14}, -110);
     piece.Put(Campfire(), {259, 10.5f}, 0, Solid::None);
     piece.Fit(SpareCanister(piece.MarkAt({256, 9}, 60)));
-    piece.Patrol({{222, 8}, {236, 8}, {238, -8}, {226, -9}});
+    piece.Patrol({{222, 8}, {232, 8}, {238, -8}, {226, -9}});
 
     piece.Scatter({.kinds = flora::DeadTrees(), .count = 26, .sides = {12, 70}, .stretch = {180, 280}, .solid = Solid::Footprint});
     for (const Vec2& stretch : {Vec2{0, 185}, Vec2{275, 460}}) {
@@ -89,6 +93,7 @@ PiecePlan CrashSite() {
     }
     ScatterWoods(piece, flora::FarPines(), 950, 0.6f);
     ScatterScrub(piece, 0.7f);
+    DressPasses(piece, flora::Pines());
     return piece.Finish();
 }
 
@@ -135,6 +140,7 @@ PiecePlan Checkpoint() {
     ScatterTrees(piece, flora::DeadTrees(), 18, 1);
     ScatterWoods(piece, flora::FarPines(), 850, 0.5f);
     ScatterScrub(piece, 0.8f);
+    DressPasses(piece, flora::Pines());
     return piece.Finish();
 }
 

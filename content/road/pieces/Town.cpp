@@ -49,7 +49,7 @@ void AddHighStreet(PieceBuilder& piece) {
     piece.Put(Shop({"TOWN HALL", kPlaster, kRed, 14, 2}), {kLeaderSpot.z - 2, kStreetHalfWidth + 1}, -90);
 
     for (float side : {-1.0f, 1.0f}) {
-        const Model flags = Quad({-3, 0, 0}, {-3, 0, 1.9f}, {3, 0, 1.9f}, {3, 0, 0}, kConcrete).Repeated(RoundToInt(kExit - kEntrance) / 2, {0, 0, 2});
+        const Model flags = Quad({-3, 0, 0}, {-3, 0, 1.92f}, {-1.08f, 0, 1.92f}, {-1.08f, 0, 0}, Lerp(kConcrete, kGravel, 0.5f)).Repeated(3, {2, 0, 0}).Repeated(RoundToInt(kExit - kEntrance) / 2, {0, 0, 2});
         piece.Drape(flags.Varied(0.03f), {kEntrance, side * (kRoadHalfWidth + 3.1f)});
         for (float z = kEntrance + 16; z < kExit - 16; z += 24) piece.Put(LampPost(), {z, side * 6.4f}, TowardsRoad(side));
     }
@@ -68,7 +68,7 @@ void AddHighStreet(PieceBuilder& piece) {
 }
 
 void AddSquare(PieceBuilder& piece) {
-    piece.Patch({252, 19}, {9, 20}, Lerp(kDirt, kSand, 0.4f));
+    
     piece.Put(WaterTower("HOPE WELLS"), {262, 21}, -150, Solid::Mesh);
     piece.Put(Well(), {251, 13.5f}, 60);
     piece.Put(MarketStall(kTeal, 5), {237, 18}, -70, Solid::Mesh);
@@ -126,9 +126,9 @@ PiecePlan Town() {
                         .left = verge,
                         .right = verge,
                         .walled = {kEntrance, kExit},
-                        .sculpt = dunes,
-                        .tint = [sand](const Spot& spot, const Color& color) { return Lerp(color, Lerp(kSand, color, 0.12f), sand(spot)); }});
-    piece.MakeSandy();
+                        .isSandy = true,
+.sculpt = dunes,
+                        .tint = [=](const Spot& spot, const Color& color) { const bool isInTown = spot.z > kEntrance && spot.z < kExit && std::abs(spot.side) < kTownHalfWidth; return isInTown ? Lerp(kDirt, kGravel, 0.5f) : Lerp(color, Lerp(kSand, color, 0.12f), sand(spot)); }});
     piece.Put(RoadSign("HOPE WELLS\nPOP. 41"), {138, 9.5f}, kOncoming);
     piece.Put(SpeedSign("30"), {156, 6.6f}, kOncoming);
     AddTownWall(piece, kEntrance, "HOPE WELLS");
@@ -144,6 +144,7 @@ PiecePlan Town() {
     piece.Scatter({.kinds = flora::Oaks(), .count = 46, .sides = {10, 55}, .stretch = green, .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::Bushes(), .count = 60, .sides = {9, 55}, .stretch = green});
     piece.Scatter({.kinds = flora::FarOaks(), .count = 260, .sides = {60, 170}, .stretch = {0, kExit - 50}, .cover = 0.45f, .detail = Detail::Far});
+    DressPasses(piece, flora::DeadTrees());
     return piece.Finish();
 }
 

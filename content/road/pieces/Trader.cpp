@@ -43,7 +43,7 @@ PiecePlan Trader() {
 
     const Mark stall = piece.MarkAt(kStall, -100);
     piece.Put(MarketStall(kRed, 3), stall, Solid::Mesh);
-    piece.Put(Signboard("MO'S SWAPS", 0.42f, kMustard, kRustDark).At(0, 3.7f, -1.15f) + Box({0.08f, 1, 0.08f}, kWoodDark).At(1.3f, 3.4f, -1.24f).PairedX(), stall, Solid::None);
+    piece.Put(Signboard("MO'S SWAPS", 0.42f, kMustard, kRustDark).At(0, 3.3f, 1.4f) + Box({0.08f, 0.9f, 0.08f}, kWoodDark).At(1.3f, 3.1f, 1.32f).PairedX(), stall, Solid::None);
     piece.Fit(Stallholder(stall));
     piece.Fit(SpareCanister(stall * Mark{{-2.9f, 0, 2}, 30}));
     piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
@@ -73,6 +73,7 @@ PiecePlan Trader() {
     ScatterTrees(piece, flora::Birches(), 40);
     ScatterWoods(piece, flora::FarPines(), 700);
     ScatterScrub(piece);
+    DressPasses(piece, flora::Oaks());
     return piece.Finish();
 }
 

@@ -42,6 +42,7 @@ PiecePlan RiverBridge() {
     ScatterTrees(piece, flora::Oaks(), 50, 0.7f);
     ScatterWoods(piece, flora::FarPines(), 900, 0.55f);
     ScatterScrub(piece, 0.8f);
+    DressPasses(piece, flora::Pines());
     return piece.Finish();
 }
 
@@ -81,6 +82,7 @@ PiecePlan Lakeside() {
     ScatterWoods(piece, flora::FarBirches(), 380, 0.7f);
     ScatterWoods(piece, flora::FarPines(), 600, 0.55f);
     ScatterScrub(piece, 0.7f);
+    DressPasses(piece, flora::Birches());
     return piece.Finish();
 }
 

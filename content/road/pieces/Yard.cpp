@@ -61,7 +61,10 @@ void AddHomeLife(PieceBuilder& piece) {
     piece.Put(PicnicTable(), kPicnicTable);
     piece.Put(Outhouse(), At(14.8f, 52.4f), -45);
 
-    piece.Put(Well(), At(11.5f, 61), -60);
+    AddFurrows(piece, At(-12, 77.5f), {6, 4}, kSoil);
+piece.Put(Sunflower(2).Recolored(kGold, kDirt).Turned(22, 0, 0).At(-2.2f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(3, {0, 0, 1.3f}).Jittered(0.04f), At(-12.2f, 77.5f), 0, Solid::None);
+piece.Put(Scarecrow(), At(-15.6f, 78), 110, Solid::None);
+piece.Put(Well(), At(11.5f, 61), -60);
     piece.Put(HandSign("DRY", 0.28f), At(13.2f, 62.8f), -80);
     piece.AddMill(WindPump(), At(12.5f, 83.5f), 200, 45);
     piece.Put(LogPile(2.6f).Scaled(0.7f), At(-13, 83), 70);
@@ -93,15 +96,16 @@ PiecePlan Yard() {
     };
     const Verge verge = {.widths = {{0, 13}}, .fence = FenceStyle::Rails, .plain = 26, .hillHeight = 14};
     PieceBuilder piece({.seed = 5, .length = kLength, .roadStart = kGate, .left = verge, .right = verge, .sculpt = hollow});
-    piece.Patch(At(0, 76), {6.5f, 14}, Lerp(kDirt, kGravel, 0.5f));
-    piece.Patch(At(11, 73), {6, 6}, kDirt);
+    piece.Patch(At(10, 73), {7.5f, 5.5f}, Lerp(kDirt, kGravel, 0.4f));
+piece.Patch(At(-4, 69), {3.5f, 2}, Lerp(kDirt, kGravel, 0.4f));
+piece.Patch(At(0, 79), {4.6f, 11}, Lerp(kDirt, kGravel, 0.4f));
     AddEnclosure(piece);
     AddHomeLife(piece);
     AddWorkshop(piece);
     piece.Put(Mailbox(kRed), At(6.3f, kGate + 3), -90);
     piece.PowerLine(-7);
     piece.Scatter({.kinds = flora::Flowers(), .count = 90, .sides = {4, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Near});
-    piece.Scatter({.kinds = flora::Tufts(), .count = 130, .sides = {0, 5}, .stretch = {kBack, 64}, .detail = Detail::Near, .takesGroundColor = true});
+    piece.Scatter({.kinds = flora::Tufts(), .count = 700, .sides = {0, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Grass});
 
     piece.Scatter({.kinds = flora::Pines(), .count = 130, .sides = {20, 60}, .cover = 0.6f});
     piece.Scatter({.kinds = flora::Pines(), .count = 34, .sides = {0, 20}, .stretch = {4, kBack - 4}});

@@ -1,0 +1,100 @@
+#include <map>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "content/kit/Icon.h"
+#include "content/kit/Lettering.h"
+#include "content/kit/Meshes.h"
+#include "content/kit/Palette.h"
+#include "content/kit/Shapes.h"
+#include "content/kit/Solids.h"
+
+namespace ll::kit {
+namespace {
+
+using palette::kBlue;
+using palette::kRed;
+
+/// Negative for a solid that faces inwards.
+float Volume(const Model& model) {
+    float sum = 0;
+    for (const Face& face : model.faces) sum += Dot(face.corners[0], Cross(face.corners[1], face.corners[2]));
+    return sum / 6;
+}
+
+/// Every edge is run along once each way.
+bool IsWatertight(const Model& model) {
+    using Corner = std::tuple<float, float, float>;
+    std::map<std::pair<Corner, Corner>, int> balance;
+    for (const Face& face : model.faces) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 &a = face.corners[i], &b = face.corners[(i + 1) % 3];
+            ++balance[{{a.x, a.y, a.z}, {b.x, b.y, b.z}}];
+            --balance[{{b.x, b.y, b.z}, {a.x, a.y, a.z}}];
+        }
+    }
+    return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
+}
+
+TEST(Kit, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
+    const Profile ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const Profile backwards(ell.rbegin(), ell.rend());
+    const struct {
+        const char* name;
+        Model model;
+        float volume;
+    } cases[] = {
+        {"box", Box({1, 2, 3}, kRed), 6},
+        {"mirrored", Box({1, 2, 3}, kRed).At(4, 0, 0).Mirrored(), 6},
+        {"bevelled", BevelBox({2, 2, 2}, 0.2f, kRed), 7.55f},
+        {"cone", Cone(1, 0, 3, kRed, 48), kPi},
+        {"sphere", Sphere(1, kRed, 48), 4 * kPi / 3},
+        {"torus", Torus(2, 0.5f, kRed, 48, 32), kPi * kPi},
+        {"upright rod", Rod({1, 2, 1}, {1, 0, 1}, 1, kRed, 48), 2 * kPi},
+        {"lathe from the top down", Lathe({{1, 1}, {1, 0}}, kRed, 48), kPi},
+        {"concave front", ExtrudeZ(ell, 2, kRed), 6},
+        {"concave side, listed backwards", ExtrudeX(backwards, 2, kRed), 6},
+        {"concave plan", ExtrudeY(ell, 2, kRed), 6},
+        {"subdivided and jittered", Box({1, 2, 3}, kRed).Subdivided(0.4f).Jittered(0.02f), 6},
+    };
+    for (const auto& [name, model, volume] : cases) {
+        EXPECT_TRUE(IsWatertight(model)) << name;
+        EXPECT_NEAR(Volume(model), volume, volume * 0.02f) << name;
+    }
+}
+
+TEST(Kit, AMeshKeepsItsFacesFlatAndItsSlotsApart) {
+    const SharedMesh mesh = ToSlottedMesh({Box({1, 1, 1}, kRed), Sphere(1, kBlue)});
+    EXPECT_EQ(mesh->slotStarts, std::vector<std::uint32_t>{36});
+    const Model model = ToModel(*mesh);
+    for (std::size_t i = 0; i < mesh->indices.size(); ++i) {
+        EXPECT_GT(Dot(mesh->normals[mesh->indices[i]], model.faces[i / 3].Normal()), 0.999f);
+        EXPECT_EQ(model.faces[i / 3].colors[i % 3], i < 36 ? kRed : kBlue);
+    }
+}
+
+TEST(Kit, AFootprintLeavesOutWhatIsOverhead) {
+    const Model tree = Block({-0.2f, 0, -0.2f}, {0.2f, 3, 0.2f}, kRed) + Sphere(2, kBlue).At(0, 4, 0);
+    const Vec3 size = Footprint(tree).GetBounds().Size();
+    EXPECT_LT(Length(size - Vec3{0.4f, 6, 0.4f}), 0.01f);
+}
+
+TEST(Kit, AnIconShowsTheNearestFacesUnmirroredOnAClearGround) {
+    const Model model = Box({4, 2, 0.1f}, kBlue) + Box({1, 1, 0.1f}, kRed).At(1.5f, 0.5f, -1);
+    const SharedTexture icon = DrawIcon(model, {.rotation = {}, .size = 32});
+    EXPECT_EQ(icon->Pixel(16, 30).a, 0);
+    EXPECT_GT(icon->Pixel(27, 20).r, icon->Pixel(27, 20).b);
+    for (const auto& [x, y] : {std::pair{4, 20}, {27, 11}}) EXPECT_LT(icon->Pixel(x, y).r, icon->Pixel(x, y).b);
+}
+
+TEST(Kit, LetteringIsReadFromTheFront) {
+    // Seen from +Z, the tall letter that comes first lies towards +X.
+    for (const Face& face : Lettering("I.", 1, kRed).faces) {
+        EXPECT_GT(face.Normal().z, 0.99f);
+        EXPECT_TRUE(face.Center().y < 0 || face.Center().x > 0);
+    }
+}
+
+}  // namespace
+}  // namespace ll::kit
