@@ -183,7 +183,7 @@ Model Gravestone(std::uint32_t seed) {
 
 Model FreshGrave() {
     return {Rock({1.1f, 0.7f, 2.2f}, kSoil, 5, true), Block({-0.05f, 0, -1.24f}, {0.05f, 1.2f, -1.18f}, kWoodPale),
-            Box({0.66f, 0.16f, 0.04f}, kWoodPale).At(0, 0.88f, -1.16f), Flowers(3, kRed).At(0.1f, 0.15f, -0.6f),
+            Box({0.66f, 0.2f, 0.04f}, kWoodPale).At(0, 0.88f, -1.16f), Lettering("DAD", 0.13f, kWoodDark).At(0, 0.88f, -1.135f), Flowers(3, kRed).At(0.1f, 0.15f, -0.6f),
             Flowers(4, kChalk).At(-0.15f, 0.15f, -0.4f)};
 }
 

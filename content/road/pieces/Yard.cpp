@@ -54,15 +54,15 @@ void AddHomeLife(PieceBuilder& piece) {
     piece.Put(Bench(), kHouse * Mark{{-1.9f, HouseDesign::kFloor, 3.7f}});
     piece.Put(Crate(kCrateSize), kPorchCrate);
 
-    piece.Put(flora::Oaks()[5].Scaled(1.25f), At(-11, 55));
-    piece.Put(FreshGrave(), At(-7.2f, 56.5f), 30, Solid::None);
-    piece.Put(Chair(kRed), At(-5.4f, 57.6f), -110);
-    piece.Put(WashingLine(6), At(-1, 52.5f), 8, Solid::None);
+    piece.Put(flora::Oaks()[5].Scaled(1.15f), At(13.5f, 56));
+    piece.Put(FreshGrave(), At(6.7f, 68.1f), 215, Solid::None);
+    piece.Put(Chair(kRed), At(7.9f, 66.4f), -30);
+    piece.Put(WashingLine(6), At(-9, 58), 25, Solid::None);
     piece.Put(PicnicTable(), kPicnicTable);
-    piece.Put(Outhouse(), At(14.8f, 52.4f), -45);
+    piece.Put(Outhouse(), At(-14.8f, 52.4f), 45);
 
     AddFurrows(piece, At(-12, 77.5f), {6, 4}, kSoil);
-piece.Put(Sunflower(2).Recolored(kGold, kDirt).Turned(22, 0, 0).At(-2.2f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(3, {0, 0, 1.3f}).Jittered(0.04f), At(-12.2f, 77.5f), 0, Solid::None);
+piece.Put(Sunflower(2).Painted(kDirt).Turned(22, 0, 0).At(-2.2f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(3, {0, 0, 1.3f}).Jittered(0.04f), At(-12.2f, 77.5f), 0, Solid::None);
 piece.Put(Scarecrow(), At(-15.6f, 78), 110, Solid::None);
 piece.Put(Well(), At(11.5f, 61), -60);
     piece.Put(HandSign("DRY", 0.28f), At(13.2f, 62.8f), -80);
@@ -81,7 +81,7 @@ void AddWorkshop(PieceBuilder& piece) {
     piece.Put(TyreStack(3), kWorkshop * Mark{{3.1f, 0, -1.2f}});
     piece.Put(Pallet().Turned(-75, 0, 0).At(0, 0.5f, 0), kWorkshop * Mark{{0, 0, -3.6f}}, Solid::None);
     piece.Put(Crate(kCrateSize), kKeyCrate);
-    piece.Put(Suitcase(kLeather), At(5.9f, 66.3f), 60, Solid::None);
+    piece.Put(Suitcase(kLeather), At(-4.4f, 72.3f), 60, Solid::None);
     piece.Put(Tyre(), At(8.4f, 79.5f), 0, Solid::None);
 }
 
@@ -104,6 +104,9 @@ piece.Patch(At(0, 79), {4.6f, 11}, Lerp(kDirt, kGravel, 0.4f));
     AddWorkshop(piece);
     piece.Put(Mailbox(kRed), At(6.3f, kGate + 3), -90);
     piece.PowerLine(-7);
+// Trees on the sunny side would leave the whole yard in shade.
+piece.Reserve(At(-36, 50), 20);
+piece.Reserve(At(-18, 40), 10);
     piece.Scatter({.kinds = flora::Flowers(), .count = 90, .sides = {4, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Near});
     piece.Scatter({.kinds = flora::Tufts(), .count = 700, .sides = {0, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Grass});
 
