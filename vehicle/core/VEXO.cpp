@@ -2,8 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/recorder/VEXO_Recorder.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_SkidmarksManager.h"
 
@@ -12,6 +14,11 @@ namespace {
 
 VEXO_SceneManager& Registry() {
     return VEXO_SceneManager::Instance();
+}
+
+VEXO_Recorder* RecorderOf(VEXO_CarController* car) {
+    VEXO_OtherAddons* addons = car ? car->OtherAddonsManager() : nullptr;
+    return addons ? addons->Recorder() : nullptr;
 }
 
 const char* NameOf(VEXO_Settings::MobileController controller) {
@@ -67,6 +74,22 @@ void VEXO::SetAutomaticGear(VEXO_CarController* vehicle, bool state) {
 
 void VEXO::SetAutomaticGear(VEXO_CarController* vehicle, TransmissionType transmissionType) {
     if (vehicle && vehicle->Gearbox()) vehicle->Gearbox()->transmissionType = transmissionType;
+}
+
+void VEXO::StartStopRecord(VEXO_CarController* vehicle) {
+    if (VEXO_Recorder* recorder = RecorderOf(vehicle)) recorder->Record();
+}
+
+void VEXO::StartStopReplay(VEXO_CarController* vehicle) {
+    if (VEXO_Recorder* recorder = RecorderOf(vehicle)) recorder->Play();
+}
+
+void VEXO::StartStopReplay(VEXO_CarController* vehicle, std::shared_ptr<const RecordedClip> recordedClip) {
+    if (VEXO_Recorder* recorder = RecorderOf(vehicle)) recorder->Play(std::move(recordedClip));
+}
+
+void VEXO::StopRecordReplay(VEXO_CarController* vehicle) {
+    if (VEXO_Recorder* recorder = RecorderOf(vehicle)) recorder->Stop();
 }
 
 void VEXO::SetMobileController(VEXO_Settings::MobileController mobileController) {

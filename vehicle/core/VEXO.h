@@ -5,6 +5,7 @@
 namespace ll {
 
 class VEXO_CarController;
+struct RecordedClip;
 
 /// The vehicle simulation's front door. A call whose car, or whose part of that car, is missing does nothing.
 /// One that needs the scene's registry makes it when there is none.
@@ -23,6 +24,11 @@ struct VEXO {
     static void SetEngine(VEXO_CarController* vehicle, bool engineState);
     static void SetAutomaticGear(VEXO_CarController* vehicle, bool state);
     static void SetAutomaticGear(VEXO_CarController* vehicle, TransmissionType transmissionType);
+
+    static void StartStopRecord(VEXO_CarController* vehicle);
+    static void StartStopReplay(VEXO_CarController* vehicle);
+    static void StartStopReplay(VEXO_CarController* vehicle, std::shared_ptr<const RecordedClip> recordedClip);
+    static void StopRecordReplay(VEXO_CarController* vehicle);
 
     static void SetMobileController(VEXO_Settings::MobileController mobileController);
     static void SetBehavior(int behaviorIndex);

@@ -14,6 +14,8 @@
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/trailer/VEXO_TrailerAttacher.h"
+#include "vehicle/extras/trailer/VEXO_TrailerController.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_Particles.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
@@ -156,6 +158,12 @@ void VEXO_CarController::OnCollisionStay(const Collision& collision) {
 
 void VEXO_CarController::OnCollisionExit(const Collision& collision) {
     if (VEXO_Particles* particles = Particles()) particles->OnCollisionEnded(collision);
+}
+
+VEXO_TrailerController* VEXO_CarController::ConnectedTrailer() {
+    VEXO_OtherAddons* addons = OtherAddonsManager();
+    const VEXO_TrailerAttacher* hitch = addons ? addons->TrailAttacher() : nullptr;
+    return hitch && hitch->attachedTrailer && hitch->attachedTrailer->attached ? hitch->attachedTrailer.Get() : nullptr;
 }
 
 bool VEXO_CarController::HasAI() {

@@ -10,6 +10,7 @@
 #include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_Events.h"
+#include "vehicle/extras/trailer/VEXO_TrailerController.h"
 #include "vehicle/extras/ui/VEXO_UIManager.h"
 #include "vehicle/input/VEXO_RebindSaveLoad.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
@@ -93,6 +94,12 @@ void VEXO_SceneManager::Transport(const Point& position, const Quat& rotation) {
 }
 
 void VEXO_SceneManager::Transport(VEXO_CarController& vehicle, const Point& position, const Quat& rotation) {
+    if (VEXO_TrailerController* trailer = vehicle.ConnectedTrailer()) {
+        const RigidBody& car = *vehicle.Rigid();
+        RigidBody& towed = trailer->Rigid();
+        const Quat turn = rotation * Inverse(car.Rotation());
+        SetDownAtRest(towed, position + turn * (towed.Position() - car.Position()), turn * towed.Rotation());
+    }
     Transport(vehicle, position, rotation, true);
 }
 

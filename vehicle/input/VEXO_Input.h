@@ -111,6 +111,9 @@ private:
     void VEXO_InputManager_OnPressedLeftIndicatorLights();
     void VEXO_InputManager_OnPressedRightIndicatorLights();
     void VEXO_InputManager_OnPressedIndicatorLights();
+    void VEXO_InputManager_OnTrailerDetach();
+    void VEXO_InputManager_OnRecord();
+    void VEXO_InputManager_OnReplay();
 
     Ref<VEXO_InputManager> inputManager;
     /// The owner of this stage's listeners: they end with it.

@@ -3,9 +3,13 @@
 #include "vehicle/chassis/VEXO_Stability.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_Events.h"
+#include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_Settings.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/recorder/VEXO_Recorder.h"
+#include "vehicle/extras/trailer/VEXO_TrailerAttacher.h"
+#include "vehicle/extras/trailer/VEXO_TrailerController.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
 #include "vehicle/input/VEXO_Input.h"
 #include "vehicle/input/VEXO_InputManager.h"
@@ -17,6 +21,12 @@ namespace {
 template <class Part>
 Part* PartOf(VEXO_CarController* car, PartSlot<Part> VEXO_MainComponent::*slot) {
     return car ? (car->*slot)() : nullptr;
+}
+
+template <class Addon>
+Addon* AddonOf(VEXO_CarController* car, PartSlot<Addon> VEXO_OtherAddons::*slot) {
+    VEXO_OtherAddons* addons = PartOf(car, &VEXO_CarController::OtherAddonsManager);
+    return addons ? (addons->*slot)() : nullptr;
 }
 
 /// Flips a switch and says so.
@@ -61,6 +71,9 @@ void VEXO_Input::ListenToButtons() {
     listen(Hub::OnPressedLeftIndicatorLights, &VEXO_Input::VEXO_InputManager_OnPressedLeftIndicatorLights);
     listen(Hub::OnPressedRightIndicatorLights, &VEXO_Input::VEXO_InputManager_OnPressedRightIndicatorLights);
     listen(Hub::OnPressedIndicatorLights, &VEXO_Input::VEXO_InputManager_OnPressedIndicatorLights);
+    listen(Hub::OnTrailerDetach, &VEXO_Input::VEXO_InputManager_OnTrailerDetach);
+    listen(Hub::OnRecord, &VEXO_Input::VEXO_InputManager_OnRecord);
+    listen(Hub::OnReplay, &VEXO_Input::VEXO_InputManager_OnReplay);
 }
 
 VEXO_CarController* VEXO_Input::PlayersCar() {
@@ -191,6 +204,27 @@ void VEXO_Input::VEXO_InputManager_OnPressedRightIndicatorLights() {
 
 void VEXO_Input::VEXO_InputManager_OnPressedIndicatorLights() {
     ToggleIndicators(&VEXO_Lights::indicatorsAll, "All Indicators");
+}
+
+void VEXO_Input::VEXO_InputManager_OnTrailerDetach() {
+    auto* hitch = AddonOf(PlayersCar(), &VEXO_OtherAddons::TrailAttacher);
+    if (!hitch || !hitch->attachedTrailer) return;
+    hitch->attachedTrailer->DetachTrailer();
+    Inform("Trailer Detached");
+}
+
+void VEXO_Input::VEXO_InputManager_OnRecord() {
+    auto* recorder = AddonOf(PlayersCar(), &VEXO_OtherAddons::Recorder);
+    if (!recorder) return;
+    recorder->Record();
+    Inform(recorder->mode == RecorderMode::Record ? "Recording Started" : "Recording Stopped");
+}
+
+void VEXO_Input::VEXO_InputManager_OnReplay() {
+    auto* recorder = AddonOf(PlayersCar(), &VEXO_OtherAddons::Recorder);
+    if (!recorder) return;
+    recorder->Play();
+    Inform(recorder->mode == RecorderMode::Play ? "Replaying Started" : "Replaying Stopped");
 }
 
 }  // namespace ll

@@ -1,5 +1,6 @@
 #include "platform/physics/detail/JointLink.h"
 
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace ll::detail {
@@ -9,6 +10,8 @@ namespace {
 constexpr int kFirstAngle = 3;
 /// The share of its error that a joint makes up in a step.
 constexpr double kErrorReduction = 0.4;
+/// Anchors that are far apart, as when a trailer is hitched askew, are drawn together no faster than this, m/s.
+constexpr double kMaxCorrectionSpeed = 2;
 
 btMatrix3x3 BasisOf(const Vec3& axis, const Vec3& secondaryAxis) {
     const btVector3 x = Wide(axis).safeNormalize();
@@ -76,6 +79,10 @@ btTransform JointLink::ConnectedPose() const {
     return connected ? connected->Pose() : btTransform::getIdentity();
 }
 
+btTransform JointLink::Offset() const {
+    return (ConnectedPose() * connectedFrame).inverseTimes(own->Pose() * ownFrame);
+}
+
 void JointLink::UpdateFrames() {
     const Mounting wanted{connected ? connected->component.GetHandle() : Handle{}, joint.axis, joint.secondaryAxis,
                           joint.configuredInWorldSpace};
@@ -129,18 +136,20 @@ void JointLink::ApplyLimits() {
         {-joint.angularYLimit * kDegToRad, joint.angularYLimit * kDegToRad},
         {-joint.angularZLimit * kDegToRad, joint.angularZLimit * kDegToRad},
     }};
+    const double gap = Offset().getOrigin().length();
+    const bool isHeld = AreAll(std::span(motions).first(kFirstAngle), JointMotion::Locked);
+    const double gentlest = isHeld && gap > 0 ? kMaxCorrectionSpeed * Time::StepSize() / gap : kErrorReduction;
     for (int axis = 0; axis < std::ssize(limits); ++axis) {
         const auto [low, high] = RangeOf(motions[axis], limits[axis].first, limits[axis].second);
         constraint->setLimit(axis, low, high);
-        constraint->setParam(BT_CONSTRAINT_STOP_ERP, kErrorReduction, axis);
+        constraint->setParam(BT_CONSTRAINT_STOP_ERP, std::min(kErrorReduction, gentlest), axis);
     }
     constraint->setRotationOrder(OrderFor(joint.angularXMotion, joint.angularYMotion, joint.angularZMotion));
 }
 
 void JointLink::Project() {
     if (joint.projectionMode == JointProjection::None || !IsAtWork() || !own->IsAwake()) return;
-    const btTransform target = ConnectedPose() * connectedFrame;
-    btTransform offset = target.inverseTimes(own->Pose() * ownFrame);
+    btTransform offset = Offset();
 
     btVector3 error = kZero;
     for (int axis = 0; axis < kFirstAngle; ++axis) {
@@ -151,7 +160,7 @@ void JointLink::Project() {
     if (isRigid && offset.getRotation().getAngleShortestPath() > joint.projectionAngle * kDegToRad) {
         offset.getBasis().setIdentity();
     }
-    own->SetCenterPose(target * offset * ownFrame.inverse() * PoseAt(own->localCenter));
+    own->SetCenterPose(ConnectedPose() * connectedFrame * offset * ownFrame.inverse() * PoseAt(own->localCenter));
 }
 
 }  // namespace ll::detail

@@ -38,6 +38,8 @@ private:
 
     void UpdateFrames();
     btTransform ConnectedPose() const;
+    /// Where this body's end of the joint is, seen from the other end.
+    btTransform Offset() const;
     void ShareWakefulness();
     void ApplyLimits();
 

@@ -9,8 +9,8 @@ namespace ll::detail {
 
 namespace {
 
-/// A step shorter than this cannot cross the gap within which contacts are found, m.
-constexpr double kSafeTravel = kContactOffset;
+/// A step this short is not worth checking, m.
+constexpr double kSafeTravel = 0.004;
 /// Sinking in this far is left to the solver, m.
 constexpr double kHarmlessDepth = 0.03;
 constexpr double kHarmlessCoreDepth = 0.0002;

@@ -6,6 +6,7 @@
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/extras/demo/VEXO_DemoVehicles.h"
+#include "vehicle/extras/trailer/VEXO_TrailerController.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 #include "vehicle/input/camera/VEXO_CameraCarSelection.h"
 
@@ -34,6 +35,7 @@ void VEXO_CarSelectionExample::DeSelectVehicle() {
         camera->ResetCamera();
     }
     VEXO::DeRegisterPlayerVehicle();
+    if (VEXO_TrailerController* trailer = car->ConnectedTrailer()) trailer->DetachTrailer();
     VEXO::Transport(car, spawnPosition->Position(), spawnPosition->Rotation());
     car->KillEngine();
     car->canControl = false;

@@ -11,6 +11,7 @@
 #include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/recorder/VEXO_Recorder.h"
 #include "vehicle/extras/ui/WholeNumber.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
 #include "vehicle/input/VEXO_InputManager.h"
@@ -104,6 +105,10 @@ void VEXO_UIManager::ShowAddons(VEXO_CarController& car) const {
     const VEXO_FuelTank* tank = addons ? addons->FuelTank() : nullptr;
     if (NOS) NOS->fillAmount = boost ? boost->amount : 0;
     if (gas) gas->fillAmount = tank ? tank->fuelTankFillAmount : 0;
+    if (const VEXO_Recorder* recorder = addons ? addons->Recorder() : nullptr) {
+        Show(recording, recorder->mode == RecorderMode::Record);
+        Show(replaying, recorder->mode == RecorderMode::Play);
+    }
 }
 
 void VEXO_UIManager::ShowReadings(const VEXO_CarController& car) const {
@@ -111,7 +116,8 @@ void VEXO_UIManager::ShowReadings(const VEXO_CarController& car) const {
     if (speedText) speedText->SetText(WholeNumber(car.AbsoluteSpeed() * (inMiles ? kKmhToMph : 1)));
     if (speedUnitText) speedUnitText->SetText(inMiles ? "MPH" : "KMH");
     if (RPMText) RPMText->SetText(WholeNumber(car.engineRPM));
-    if (gearText) gearText->SetText(car.direction != 1 ? "R" : car.NGearNow ? "N" : std::to_string(car.currentGear + 1));
+    if (gearText)
+        gearText->SetText(car.direction != 1 ? "R" : car.NGearNow ? "N" : std::to_string(car.currentGear + 1));
 }
 
 void VEXO_UIManager::ShowGearControls(VEXO_CarController& car) const {

@@ -97,6 +97,8 @@ private:
     float OrbitYawOfPresentView() const;
 
     // The chase modes, in VEXO_CameraChase.cpp.
+    /// The chase gives way to the truck-and-trailer mode as soon as a trailer is hitched.
+    bool SwitchesToTrailer();
     void TPS();
     void TPS2();
     void TRUCKTRAILER();

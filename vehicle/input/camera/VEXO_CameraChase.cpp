@@ -5,6 +5,7 @@
 #include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_GetBounds.h"
+#include "vehicle/extras/trailer/VEXO_TrailerController.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 
 namespace ll {
@@ -14,6 +15,7 @@ namespace {
 constexpr float kDistancePerExtent = 2.75f;
 constexpr float kHeightPerExtent = 0.65f;
 constexpr float kFocusSeconds = 2;
+constexpr float kTrailerFocusSeconds = 3;
 
 /// Cars drop onto their springs as a game begins, which is no fall.
 constexpr double kSettlingSeconds = 1;
@@ -81,7 +83,15 @@ Routine VEXO_Camera::FitTo(float extent, float duration) {
     TPSHeight = extent * kHeightPerExtent;
 }
 
+bool VEXO_Camera::SwitchesToTrailer() {
+    const VEXO_TrailerController* trailer = Car().ConnectedTrailer();
+    if (!trailer || !trailer->Owner().IsActive()) return false;
+    cameraMode = CameraMode::TRUCKTRAILER;
+    return true;
+}
+
 void VEXO_Camera::TPS() {
+    if (SwitchesToTrailer()) return;
     const Vec3 angles = DampedChaseAngles();
     if (!IsFinite(angles)) return;
     const Quat rotation = Euler(angles);
@@ -117,16 +127,27 @@ Vec3 VEXO_Camera::DampedChaseAngles() {
 }
 
 void VEXO_Camera::TPS2() {
-    ChaseAround(GetPlayerPosition(), ChaseAim() + DriftAim());
+    if (!SwitchesToTrailer()) ChaseAround(GetPlayerPosition(), ChaseAim() + DriftAim());
 }
 
 void VEXO_Camera::TRUCKTRAILER() {
+    if (VEXO_TrailerController* trailer = Car().ConnectedTrailer()) {
+        return ChaseAround(Lerp(Car().Owner().Position(), trailer->CenterPosition(), 0.5f), ChaseAim());
+    }
     SetTarget(&Car());
     cameraMode = CameraMode::TPS;
 }
 
 void VEXO_Camera::ResetTruckTrailer() {
-    if (TPSAutoFocus) Run(AutoFocus(kFocusSeconds));
+    const VEXO_TrailerController* trailer = Car().ConnectedTrailer();
+    if (!trailer) {
+        if (TPSAutoFocus) Run(AutoFocus(kFocusSeconds));
+    } else if (trailer->manualSetCameraDistanceAndHeight) {
+        TPSDistance = trailer->TPSDistance;
+        TPSHeight = trailer->TPSHeight;
+    } else {
+        Run(AutoFocus(Car().Owner(), trailer->Owner(), kTrailerFocusSeconds));
+    }
 }
 
 Vec3 VEXO_Camera::ChaseAim() const {
