@@ -3,6 +3,7 @@
 #include "content/items/Items.h"
 #include "content/sounds/RadioSounds.h"
 #include "content/sounds/SoundRigs.h"
+#include "game/road/Tags.h"
 #include "game/road/car/CarCrashTrigger.h"
 #include "game/road/car/FuelTankOnCar.h"
 #include "game/road/car/OpenCarDoor.h"
@@ -67,6 +68,14 @@ void AddCrashTrigger(Object& van) {
     trigger.Add<CarCrashTrigger>();
 }
 
+/// Enemies look for the walker's feet, so a skin over the floor hides whoever is aboard, as the broadcast needs.
+void AddCover(Object& van, const models::CamperFittings& places) {
+    const Bounds& body = models::CamperBody().bounds;
+    const Vec3 size{1.8f * places.sideDoor.hinge.x, 0.1f, 0.8f * body.Size().z};
+    Object& cover = AddUseSpot(van, "Cover", {{0, places.standPoint.y, body.Center().z}, size}).Owner();
+    cover.SetLayer(Layer::Named(layers::kViewObstacles));
+}
+
 }  // namespace
 
 BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox& box) {
@@ -80,6 +89,7 @@ VanFittings FitOutVan(Object& van) {
     const models::CamperFittings& places = models::GetCamperFittings();
     AddSideDoor(van, places.sideDoor);
     AddCrashTrigger(van);
+    AddCover(van, places);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
             .seat = AddSeat(van, places.seat),

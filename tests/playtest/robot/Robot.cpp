@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kMacheteRange = 2.2f;  // m
 constexpr float kColtRange = 16;
+/// How far it goes towards an enemy before it looks again.
+constexpr float kStride = 3;
 constexpr int kLongestFight = 3000;  // frames
 
 bool IsInHands(WeaponType type) {
@@ -101,12 +103,13 @@ bool Robot::Kill(Ref<const EnemyController> enemy, WeaponType weapon) {
     const auto isAlive = [&enemy] { return enemy && enemy->CurrentState() != EnemyState::Dead; };
     for (int frame = 0; frame < kLongestFight && isAlive() && !IsDead(); ++frame) {
         const Object& body = enemy->Owner();
-        const bool isInReach = weapon == WeaponType::Machete
-                                   ? DistanceTo(*enemy) < kMacheteRange
-                                   : DistanceTo(*enemy) < kColtRange && FirstInLine(Eye().Position(), MiddleOf(body)) == &body;
+        const bool isInReach =
+            weapon == WeaponType::Machete
+                ? DistanceTo(*enemy) < kMacheteRange
+                : DistanceTo(*enemy) < kColtRange && FirstInLine(Eye().Position(), MiddleOf(body)) == &body;
         if (isInReach) {
             Attack(*enemy, weapon);
-        } else if (WalkTo(body.Position(), DistanceTo(*enemy) * 0.7f)) {
+        } else if (WalkTo(body.Position(), std::max(DistanceTo(*enemy) - kStride, kMacheteRange / 2))) {
             Step();
         } else {
             break;
@@ -114,7 +117,9 @@ bool Robot::Kill(Ref<const EnemyController> enemy, WeaponType weapon) {
     }
     defendsItself = wasDefending;
     controls->Rest();
-    return !isAlive() || Fail("did not win the fight");
+    if (isAlive()) return Fail("did not win the fight");
+    ++kills;
+    return true;
 }
 
 bool Robot::FendOff() {

@@ -31,7 +31,6 @@ public:
     /// Notes the trouble, lets go of the controls and returns false.
     bool Fail(const std::string& why);
     Controls& GetControls() { return *controls; }
-    /// Of enemies that attacked it.
     int Kills() const { return kills; }
     /// How often the van was stuck and had to be put back onto the road.
     int Resets() const { return resets; }

@@ -1,13 +1,13 @@
 #include "tests/playtest/robot/Senses.h"
 
 #include "content/models/CarBody.h"
+#include "game/player/ObjectForUse.h"
 #include "game/player/PlayerInteract.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/PlayerUsable.h"
 #include "game/player/inventory/InventoryItem.h"
 #include "game/player/inventory/InventoryPanel.h"
 #include "game/player/items/PickableObject.h"
-#include "game/player/ObjectForUse.h"
 #include "game/road/Tags.h"
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
@@ -32,6 +32,25 @@ std::optional<RaycastHit> Look(const Point& eye, const Point& point, const Objec
 bool IsShutCupboard(const Object& object) {
     const OpenShelf* door = object.Get<OpenShelf>();
     return door && !door->isOpened;
+}
+
+bool IsHunting(const EnemyController& enemy) {
+    const EnemyState state = enemy.CurrentState();
+    return state == EnemyState::Chase || state == EnemyState::Attack || state == EnemyState::TakeDamage;
+}
+
+EnemyController* NearestHunter(float range, bool (*counts)(const Object&)) {
+    EnemyController* nearest = nullptr;
+    for (const WayPiece* piece : WaySpawnManager::Instance->ActualPieces()) {
+        for (const Object* child : piece->Owner().Children()) {
+            EnemyController* enemy = child->HasTag(tags::kEnemy) ? child->Get<EnemyController>() : nullptr;
+            if (!enemy || !IsHunting(*enemy) || Distance(child->Position(), Feet()) > range || !counts(*child))
+                continue;
+            range = Distance(child->Position(), Feet());
+            nearest = enemy;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -110,31 +129,18 @@ const InventoryItem* SlotOf(const ObjectData* kind) {
     return nullptr;
 }
 
-std::vector<Ref<EnemyController>> Enemies() {
-    std::vector<Ref<EnemyController>> enemies;
-    for (const WayPiece* piece : WaySpawnManager::Instance->ActualPieces()) {
-        for (const Object* child : piece->Owner().Children()) {
-            EnemyController* enemy = child->HasTag(tags::kEnemy) ? child->Get<EnemyController>() : nullptr;
-            if (enemy && enemy->CurrentState() != EnemyState::Dead) enemies.emplace_back(enemy);
-        }
-    }
-    return enemies;
+EnemyController* Pursuer() {
+    constexpr float kSoonHere = 120;  // m
+    return NearestHunter(kSoonHere, [](const Object& /*body*/) { return true; });
 }
 
 EnemyController* Threat() {
     constexpr float kArmsLength = 2;
-    float nearest = 16;
-    EnemyController* threat = nullptr;
-    for (EnemyController* enemy : Enemies()) {
-        const Object& body = enemy->Owner();
-        const float distance = Distance(body.Position(), Feet());
-        const bool isCalm = enemy->CurrentState() == EnemyState::Idle || enemy->CurrentState() == EnemyState::Patrol;
-        if (isCalm || distance > nearest) continue;
-        if (distance > kArmsLength && FirstInLine(Eye().Position(), MiddleOf(body)) != &body) continue;
-        nearest = distance;
-        threat = enemy;
-    }
-    return threat;
+    constexpr float kSureShot = 16;
+    return NearestHunter(kSureShot, [](const Object& body) {
+        return Distance(body.Position(), Feet()) < kArmsLength ||
+               FirstInLine(Eye().Position(), MiddleOf(body)) == &body;
+    });
 }
 
 }  // namespace ll::senses

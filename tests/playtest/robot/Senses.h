@@ -40,8 +40,8 @@ bool IsPointedAt(const Object& object);
 /// The first slot that holds this kind, or for null the first empty one.
 const InventoryItem* SlotOf(const ObjectData* kind);
 
-/// The living enemies on the road.
-std::vector<Ref<EnemyController>> Enemies();
+/// An enemy on the road that is after the walker and will soon be here.
+EnemyController* Pursuer();
 /// The nearest enemy that is after the walker and can be hit from here.
 EnemyController* Threat();
 

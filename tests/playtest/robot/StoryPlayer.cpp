@@ -4,6 +4,8 @@
 
 #include "content/items/Items.h"
 #include "content/story/Story.h"
+#include "game/road/car/ControllerChanger.h"
+#include "game/road/enemies/EnemyController.h"
 #include "game/story/MissionManager.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "game/story/dialogue/LeaderDialogue.h"
@@ -14,7 +16,6 @@
 #include "game/story/missions/MissionGrabRevolver.h"
 #include "game/story/missions/MissionGrabSupplies.h"
 #include "game/story/missions/MissionInsertAccumulator.h"
-#include "game/road/car/ControllerChanger.h"
 
 namespace ll {
 
@@ -49,32 +50,25 @@ bool StoryPlayer::PlayMission() {
 
 bool StoryPlayer::Play(const Mission& mission) {
     switch (mission.missionID) {
-        case story::kFindKey:
-            return robot.Use(As<MissionFindKey>(mission).key->Owner());
+        case story::kFindKey: return robot.Use(As<MissionFindKey>(mission).key->Owner());
         case story::kInsertAccumulator: {
             const auto& repair = As<MissionInsertAccumulator>(mission);
             return Fetch(repair.accumItem->Owner(), repair.insertTrigger->Owner());
         }
-        case story::kFillCar:
-            return FillCar(mission);
+        case story::kFillCar: return FillCar(mission);
         case story::kGrabSupplies: {
             const auto& packing = As<MissionGrabSupplies>(mission);
             return Fetch(packing.suppliesBox->Owner(), packing.placeTrigger->Owner());
         }
-        case story::kGrabAxe:
-            return robot.Use(As<MissionGrabAxe>(mission).startAxe->Owner());
+        case story::kGrabAxe: return robot.Use(As<MissionGrabAxe>(mission).startAxe->Owner());
         case story::kGrabRevolver: {
             const auto& arming = As<MissionGrabRevolver>(mission);
             return robot.Use(arming.revolver->Owner()) && robot.Use(arming.firstAid->Owner());
         }
-        case story::kHitTheRoad:
-            return robot.Board();
-        case story::kFixRadio:
-            return FixRadio(mission);
-        case story::kTalkToTownBoss:
-            return TalkToLeader();
-        default:
-            return Journey(mission);
+        case story::kHitTheRoad: return robot.Board();
+        case story::kFixRadio: return FixRadio(mission);
+        case story::kTalkToTownBoss: return TalkToLeader();
+        default: return Journey(mission);
     }
 }
 
@@ -94,8 +88,15 @@ bool StoryPlayer::FillCar(const Mission& mission) {
 bool StoryPlayer::FixRadio(const Mission& mission) {
     // The debug start leaves the transistor lying in the yard.
     if (!senses::SlotOf(items::Transistor()) && !robot.Take(FindInScene<RadioTransistor>()->Owner())) return false;
-    return robot.Use(As<MissionFixRadio>(mission).radioFixTrigger, items::Transistor()) &&
-           robot.WaitFor("the broadcast", [&mission] { return mission.IsFinished(); }, kLongestBroadcast);
+    const Object& radio = *As<MissionFixRadio>(mission).radioFixTrigger;
+    if (!robot.Approach(radio)) return false;
+    // The broadcast holds the walker still, so nobody may be after them.
+    while (const EnemyController* enemy = senses::Pursuer()) {
+        if (!robot.Kill(enemy, WeaponType::Colt) || !robot.Approach(radio)) return false;
+    }
+    return robot.Use(radio, items::Transistor()) &&
+           robot.WaitFor(
+               "the broadcast", [&mission] { return mission.IsFinished(); }, kLongestBroadcast);
 }
 
 bool StoryPlayer::TalkToLeader() {
