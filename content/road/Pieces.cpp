@@ -94,7 +94,9 @@ Template<> Daylight() {
                 air.sunHeading = -122;
  air.sunElevation = 19;
  air.sunColor = Color::Hex(0xffd3a0);
- air.sunIntensity = 2.2f;
+ air.sunIntensity = 2.1f;
+ air.skyLight = Color::Hex(0xa2b2d0);
+ air.groundLight = Color::Hex(0xa08c7a);
             }};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "game/road/Tags.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 #include "vehicle/input/camera/VEXO_CinematicCamera.h"
 #include "vehicle/input/camera/VEXO_Exterior_Cameras.h"
@@ -37,7 +38,7 @@ Template<VEXO_Camera> DrivingCamera() {
                 camera.orbitYSpeed = 160;
                 camera.minOrbitY = -8;
                 // Invisible walls and large triggers lie on this layer.
-                camera.occlusionLayerMask = LayerMask::All().Without(kIgnoreRaycastLayer);
+                camera.occlusionLayerMask = LayerMask::All().Without(kIgnoreRaycastLayer).Without(Layer::Named(layers::kOnlyPlayer));
             }};
 }
 

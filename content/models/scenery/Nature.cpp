@@ -178,11 +178,11 @@ Model GrassTuft(std::uint32_t seed, const Color& color) {
 
 Model Flowers(std::uint32_t seed, const Color& petals) {
     RandomSource random(seed);
-    const Model head = Loft({RingAtY(Ellipse({}, 3), -0.06f), RingAtY(Ellipse(Vec2(0.085f), 3), 0.02f)}, petals);
+    const Model head = Loft({RingAtY(Ellipse({}, 4), -0.045f), RingAtY(Ellipse(Vec2(0.055f), 4), 0.02f)}, petals);
     Model flowers;
     for (int i = 0; i < 3; ++i) {
-        const Vec3 tip = Around(120.0f * i, random.Range(0.15f, 0.35f), random.Range(0.35f, 0.6f));
-        AddBlade(flowers, Flat(tip) * 0.5f - kUp * 0.04f, tip, 0.05f, kLeaf);
+        const Vec3 tip = Around(120.0f * i, random.Range(0.1f, 0.22f), random.Range(0.22f, 0.4f));
+        AddBlade(flowers, Flat(tip) * 0.5f - kUp * 0.04f, tip + kUp * 0.01f, 0.09f, kGreen);
         flowers.Add(head, tip, Euler(25, 120.0f * i, 0));
     }
     return flowers;

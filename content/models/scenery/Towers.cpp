@@ -56,12 +56,12 @@ Model Watchtower() {
 }
 
 Model RadioMast() {
-    constexpr float kHeight = 21;
+    constexpr float kHeight = 18;
     const auto banded = [](const Face& face) { return static_cast<int>(face.Center().y / 3) % 2 ? kChalk : kRed; };
-    return {Lattice(3, 0.5f, kHeight, 7, 0.11f, kRed).PaintedBy(banded),
+    return {Lattice(3, 0.5f, kHeight, 6, 0.11f, kRed).PaintedBy(banded),
             Rod({0, kHeight, 0}, {0, kHeight + 4, 0}, 0.07f, kSteel, 4),
-            Cone(0.2f, 1, 0.45f, kChalk).Turned(85, 30, 0).At(0.5f, 15, 0.9f),
-            Cylinder(0.55f, 0.5f, kChalk).Turned(90, -70, 0).At(-0.8f, 18, 0.2f)};
+            Cone(0.2f, 1, 0.45f, kChalk).Turned(85, 30, 0).At(0.5f, 12.5f, 0.9f),
+            Cylinder(0.55f, 0.5f, kChalk).Turned(90, -70, 0).At(-0.8f, 15.5f, 0.2f)};
 }
 
 Mill WindPump() {

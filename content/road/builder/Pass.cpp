@@ -18,7 +18,7 @@ float RidgeHeight(float side) {
 
 float HiddenBelow(float x, float z) {
     // Where the driving camera may be at the moment when the van's nose meets the trigger.
-    constexpr float kBehind = kRunOut + 10, kAboveRoad = 3.8f, kAside = 7;
+    constexpr float kBehind = kRunOut + 12, kAboveRoad = 4.5f, kAside = 9;
     const float eyeY = SlopeHeight(kBehind) + kAboveRoad;
     const float toRidge = kBehind / (kBehind + z);
     const auto from = [&](float eyeX) { return eyeY + (RidgeHeight(Lerp(eyeX, x, toRidge)) - eyeY) / toRidge; };

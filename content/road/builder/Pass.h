@@ -10,7 +10,7 @@ inline constexpr float kSlopeLength = 128;  ///< m from a pass to the valley's f
 inline constexpr float kRunOut = 92;        ///< m from the spawn trigger to the piece's end
 inline constexpr float kPassHalfWidth = 8;  ///< m from the centre line to the guardrail
 /// From this z on the fog hides a new piece, and it may rise as high as it likes.
-inline constexpr float kFogHides = 390;
+inline constexpr float kFogHides = 420;
 
 /// The road's height at this distance from the nearest pass.
 float SlopeHeight(float distance);

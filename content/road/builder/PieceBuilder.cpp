@@ -181,7 +181,7 @@ void PieceBuilder::PowerLine(float side) {
         if (pole.GetBounds().max.y > Headroom(foot)) break;
         if (!IsFree(foot, Detail::Near)) continue;
         Put(pole, Mark{foot});
-        if (last) BatchAt(kFar, z) += models::PowerWires(foot, *last);
+        if (last) BatchAt(kFences, z) += models::PowerWires(foot, *last);
         last = foot;
     }
 }

@@ -78,7 +78,7 @@ public:
     PiecePlan Finish();
 
 private:
-    enum Batch { kGround, kPaint, kWater, kBlades, kNear, kMiddle, kFar, kBatchCount };
+    enum Batch { kGround, kPaint, kWater, kBlades, kNear, kFences, kMiddle, kFar, kBatchCount };
     using Stretch = std::array<kit::Model, kBatchCount>;
     struct Circle {
         Vec3 center;

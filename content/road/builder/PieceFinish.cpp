@@ -20,8 +20,11 @@ namespace {
 
 constexpr float kNearDrawDistance = 60;
 constexpr float kPaintDrawDistance = 300;
-/// Closer to a pass than this, every fence is the highway's guardrail.
-constexpr float kGuardrailLength = 72;
+constexpr float kFenceDrawDistance = 190;
+/// Near a pass every fence is the highway's guardrail, which is low enough to stay hidden past the crest.
+constexpr float kGuardrailAfterPass = 76;
+constexpr float kGuardrailBeforePass = 36;
+constexpr std::string_view kPassSigns[] = {"NO WALKING\nON THE PASS", "VEHICLES ONLY", "STEEP GRADE\nNO PEDESTRIANS"};
 /// How far the navigation mesh reaches before the first site and past the last.
 constexpr float kStroll = 48;
 constexpr float kNavCell = 0.3f;
@@ -34,6 +37,22 @@ float SetBack(FenceStyle style) {
         case FenceStyle::StoneWall: return 0.45f;
         default: return 0.12f;
     }
+}
+
+/// It would be missed from afar.
+bool IsBulky(FenceStyle style) {
+return style == FenceStyle::Crags || style == FenceStyle::Boulders || style == FenceStyle::Sheets;
+}
+
+bool IsWithin(const Vec2& stretch, float z, float margin = 0) {
+return stretch.y > stretch.x && z > stretch.x - margin && z < stretch.y + margin;
+}
+
+FenceStyle StyleAt(const Landscape& land, float z, float side) {
+constexpr float kBridgeApproach = 40;
+const bool isAtPass = (z < kGuardrailAfterPass && !land.roadStart) || z > land.length - kGuardrailBeforePass;
+if (isAtPass || IsWithin(land.bridge, z, kBridgeApproach)) return FenceStyle::Guardrail;
+return IsWithin(land.walled, z) ? FenceStyle::Sheets : (side < 0 ? land.left : land.right).fence;
 }
 
 const SharedMaterial& GrassMaterial() {
@@ -62,24 +81,26 @@ PiecePlan PieceBuilder::Finish() {
 }
 
 void PieceBuilder::AddFences(float side) {
-    const Landscape& land = ground.Lie();
-    const auto postAt = [&](float z, float setBack) { return ground.At({z, side * (ground.FenceDistance(z, side) + setBack)}); };
-    for (float z = land.roadStart.value_or(0); z < Length();) {
-        const bool isAtPass = (z < kGuardrailLength && !land.roadStart) || z > Length() - kGuardrailLength;
-        const bool isByBridge = land.bridge.y > 0 && z > land.bridge.x - 40 && z < land.bridge.y + 40;
-        const bool isWalled = z > land.walled.x && z < land.walled.y;
-        const FenceStyle own = isWalled ? FenceStyle::Sheets : (side < 0 ? land.left : land.right).fence;
-        const FenceStyle style = isAtPass || isByBridge ? FenceStyle::Guardrail : own;
+const Landscape& land = ground.Lie();
+const auto postAt = [&](float z, float setBack) { return ground.At({z, side * (ground.FenceDistance(z, side) + setBack)}); };
+for (float z = land.roadStart.value_or(0); z < Length();) {
+const FenceStyle style = StyleAt(land, z, side);
+// Where the fence swings out, a span covers less of the road's length.
+const float stride = models::SpanLength(style) / ll::Length(Flat(postAt(z + 1, 0) - postAt(z, 0)));
+const float next = z + stride * 1.4f > Length() ? Length() : z + stride;
+Wall(postAt(z, 0), postAt(next, 0));
 
-        // Where the fence swings out, a span covers less of the road's length.
-        const float stride = models::SpanLength(style) / ll::Length(Flat(postAt(z + 1, 0) - postAt(z, 0)));
-        const float next = z + stride * 1.4f > Length() ? Length() : z + stride;
-        if (next < land.bridge.x || z > land.bridge.y || land.bridge.y == 0) {
-            BatchAt(kMiddle, z) += models::FenceSpan(style, postAt(z, SetBack(style)), postAt(next, SetBack(style)), random.Range(0, 9999));
-        }
-        Wall(postAt(z, 0), postAt(next, 0));
-        z = next;
-    }
+const Vec3 from = postAt(z, SetBack(style)), to = postAt(next, SetBack(style));
+if (!IsWithin(land.bridge, z) || !IsWithin(land.bridge, next)) {
+BatchAt(IsBulky(style) ? kMiddle : kFences, z) += models::FenceSpan(style, from, to, random.Range(0, 9999));
+}
+if (style == FenceStyle::Crags) {
+// Keeps the driving camera out of the rock.
+const Vec3 start = postAt(z, 0.2f), end = postAt(next, 0.2f), top = kUp * 7.0f;
+obstacles.AddQuad(start, start + top, end + top, end, kWhite);
+}
+z = next;
+}
 }
 
 void PieceBuilder::AddMarkerPosts() {
@@ -90,7 +111,7 @@ void PieceBuilder::AddMarkerPosts() {
             const Spot spot{z, side * (kRoadHalfWidth + 0.3f)};
             const Mark mark = MarkAt(spot);
             if (ground.BeyondFence(spot) > -1 || !IsFree(mark.position, Detail::Near)) continue;
-            BatchAt(kMiddle, z).Add(post, mark.position, mark.Rotation() * Euler(0, 0, random.Range(-5.0f, 5.0f)));
+            BatchAt(kFences, z).Add(post, mark.position, mark.Rotation() * Euler(0, 0, random.Range(-5.0f, 5.0f)));
         }
     }
 }
@@ -103,7 +124,7 @@ void PieceBuilder::AddRunOut() {
     plan.resetPoint = plan.course->At(z + kResetPast) + kUp * kResetLift;
     if (!roadStart) {
         Fit(SpawnTrigger(z));
-        Put(models::RoadSign("NO WALKING\nON THE PASS"), {z + 1, 8.6f}, 180);
+        Put(models::RoadSign(random.Pick(kPassSigns)), {z + 1, 8.4f}, 180);
     }
 
     Model barricade;
@@ -120,7 +141,7 @@ void PieceBuilder::AddGroundCover() {
 const auto perMetre = [&](float count) { return RoundToInt(count * Length()); };
 const float lush = plan.isSandy ? 0.25f : 1;
 Scatter({.kinds = flora::Tufts(), .count = perMetre(2.2f * lush), .sides = {kRoadHalfWidth - 0.3f, 7.5f}, .scales = {0.7f, 1.4f}, .detail = Detail::Grass});
-Scatter({.kinds = flora::Tufts(), .count = perMetre(7 * lush), .sides = {7.5f, 30}, .cover = 0.35f, .scales = {0.8f, 1.6f}, .detail = Detail::Grass});
+Scatter({.kinds = flora::Tufts(), .count = perMetre(7 * lush), .sides = {7.5f, 30}, .cover = 0.42f, .scales = {0.8f, 1.6f}, .detail = Detail::Grass});
 Scatter({.kinds = flora::Pebbles(), .count = perMetre(0.4f), .sides = {kAsphaltHalfWidth + 0.8f, 16}, .scales = {0.3f, 1}, .detail = Detail::Near});
 }
 
@@ -136,7 +157,8 @@ add(kPaint, {.material = PaintMaterial(), .drawDistance = kPaintDrawDistance});
 add(kWater, {.material = GlossyMaterial()});
 add(kBlades, {.material = GrassMaterial(), .drawDistance = kNearDrawDistance});
 add(kNear, {.drawDistance = kNearDrawDistance});
-add(kMiddle, {.castsShadows = true});
+add(kFences, {.castsShadows = true, .drawDistance = kFenceDrawDistance});
+ add(kMiddle, {.castsShadows = true});
 add(kFar, {});
 }
 }

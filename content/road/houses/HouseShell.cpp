@@ -127,7 +127,8 @@ void HouseBuilder::AddFloorAndCeiling() {
     const Model ceiling = Block(kUp * (kFloor + kCeiling - 0.02f) - half * 0.99f, kUp * (kFloor + kCeiling + 0.05f) + half * 0.99f, kCream);
     outside += ceiling;
     outside += Block({half.x - 0.16f, kFloor - 0.05f, half.z - 0.16f}, {half.x + 0.06f, kFloor + kCeiling, half.z + 0.06f}, kCream).PairedX().PairedZ();
-    design.solid += ceiling + Block(-half, half + kUp * kFloor, kWhite);
+    inside += Box({0.1f, kCeiling, 0.1f}, kWoodDark).At(half.x - kWall, kFloor + kCeiling / 2, half.z - kWall).PairedX().PairedZ();
+ design.solid += ceiling + Block(-half, half + kUp * kFloor, kWhite);
 }
 
 void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vector<float>& windows, bool hasDoor) {

@@ -83,7 +83,10 @@ HouseDesign Ranch(const HouseColors& colors, bool hasFirstAid) {
     Kitchen(house, -5.75f);
     Dining(house, -4.4f, -0.3f);
     house.Decorate(WallShelf(3), house.AtLeft(-1.4f), 1.6f);
-    house.Decorate(Litter(0.9f, 3), {-4, 1.9f});
+    house.Decorate(Litter(0.9f, 3), {-4, 1.6f});
+house.Put(Crate(0.6f), {-5.4f, 2.6f, 8});
+house.Put(Bench().At(0, 0, 0.35f), house.AtFront(-4));
+house.Decorate(Rug({1.8f, 0.9f}, kTeal, kCanvas), {-4.1f, -1.85f});
 
     house.Put(Sofa(2.3f, kTealDark), house.AtBack(0));
     house.Put(Television(), {2.44f, -1.1f, -90}, 0.95f);

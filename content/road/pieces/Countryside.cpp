@@ -107,7 +107,7 @@ PiecePlan WindFarm() {
     // Far down the valley and off to the sides, where the pass before hides even these.
     const Mill turbine = WindTurbine();
     float speed = 34;
-    for (const Spot& spot : {Spot{268, 104}, {352, -156}, {330, 135}, {395, -52}, {404, 48}, {440, -105}, {455, 96}}) piece.AddMill(turbine, spot, 195, speed += 4);
+    for (const Spot& spot : {Spot{285, 116},  {350, 145}, {424, -46}, {428, 42}, {450, -105}, {465, 96}}) piece.AddMill(turbine, spot, 195, speed += 4);
     piece.Lay(turbine.rotor.Turned(88, 0, 0).At(0, 0.3f, 0).Scaled(0.8f), {292, 44}, 25);
 
     piece.Patch(kSubstation, {16, 8}, kGravel);

@@ -55,7 +55,10 @@ PiecePlan ChapelHill() {
     piece.Put(HandSign("BACK IN\n5 MINUTES\n- GOD"), {219, 8.5f}, 205);
     piece.Put(Bench(), {239, 19}, -90);
     piece.Fit(Crows(piece.MarkAt(kChapel).position + kUp * 17.0f));
-    for (std::uint32_t i = 0; i < 20; ++i) piece.Put(Gravestone(i), {kGraves.z - 7 + i % 5 * 3.2f, kGraves.side - 6 + i / 5 * 3.6f}, -90);
+    for (std::uint32_t i = 0; i < 20; ++i) {
+const Model mound = Rock({1, 0.4f, 2}, i % 3 ? kGrassOlive : kDirt, i).At(0, 0, 1.2f) + flora::Flowers()[i % 6].At(0.4f, 0, 0.3f);
+piece.Put(Gravestone(i) + mound, {kGraves.z - 7 + i % 5 * 3.2f, kGraves.side - 6 + i / 5 * 3.6f}, -90, Solid::Mesh);
+}
     piece.Put(flora::DeadTrees()[1].Scaled(1.4f), {194, 29});
     AddCones(piece, {140, 4.9f}, {152, 4.2f}, 3);
     piece.Lay(CarWreck(1), {158, 7.4f}, 8);

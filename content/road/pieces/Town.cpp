@@ -76,7 +76,13 @@ void AddSquare(PieceBuilder& piece) {
     piece.Put(PicnicTable(), {270, 13}, 85);
     piece.Put(flora::Oaks()[0], {273, 20});
     AddCampfire(piece, {258, 13});
-    piece.Put(RadioMast(), {281, -23.3f});
+    for (const Spot& stovepipe : {Spot{210, -16}, {252, -17}, {210, 17}}) {
+const Mark foot = piece.MarkAt(stovepipe);
+piece.Put(Rod(kUp * 3.0f, kUp * 9.0f, 0.16f, kIron), foot, Solid::None);
+piece.Fit(Smoke(foot.position + kUp * 9.0f, kChalk.WithAlpha(0.45f), 1));
+}
+piece.Put(WashingLine(6), {253, 23.5f}, 90, Solid::None);
+piece.Put(RadioMast(), {281, -23.3f});
     piece.AddMill(WindPump(), {230, -23.6f}, 190, 65);
     piece.Fit(SpareCanister(piece.MarkAt({280, 8.2f}, 70)));
     piece.Fit(SpareFirstAid(Mark{kUp * 0.79f} * piece.MarkAt({270, 13})));

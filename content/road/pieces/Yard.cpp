@@ -55,14 +55,14 @@ void AddHomeLife(PieceBuilder& piece) {
     piece.Put(Crate(kCrateSize), kPorchCrate);
 
     piece.Put(flora::Oaks()[5].Scaled(1.15f), At(13.5f, 56));
-    piece.Put(FreshGrave(), At(6.7f, 68.1f), 215, Solid::None);
-    piece.Put(Chair(kRed), At(7.9f, 66.4f), -30);
+    piece.Put(FreshGrave(), At(7.1f, 67.4f), 205, Solid::None);
+    piece.Put(Chair(kRed), At(8.2f, 65.6f), -30);
     piece.Put(WashingLine(6), At(-9, 58), 25, Solid::None);
     piece.Put(PicnicTable(), kPicnicTable);
     piece.Put(Outhouse(), At(-14.8f, 52.4f), 45);
 
     AddFurrows(piece, At(-12, 77.5f), {6, 4}, kSoil);
-piece.Put(Sunflower(2).Painted(kDirt).Turned(22, 0, 0).At(-2.2f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(3, {0, 0, 1.3f}).Jittered(0.04f), At(-12.2f, 77.5f), 0, Solid::None);
+piece.Put(DeadTree(2).Scaled(0.17f).At(-2.4f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(4, {0, 0, 0.95f}), At(-12.2f, 77.5f), 0, Solid::None);
 piece.Put(Scarecrow(), At(-15.6f, 78), 110, Solid::None);
 piece.Put(Well(), At(11.5f, 61), -60);
     piece.Put(HandSign("DRY", 0.28f), At(13.2f, 62.8f), -80);
@@ -110,7 +110,10 @@ piece.Reserve(At(-18, 40), 10);
     piece.Scatter({.kinds = flora::Flowers(), .count = 90, .sides = {4, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Near});
     piece.Scatter({.kinds = flora::Tufts(), .count = 700, .sides = {0, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Grass});
 
-    piece.Scatter({.kinds = flora::Pines(), .count = 130, .sides = {20, 60}, .cover = 0.6f});
+    piece.Scatter({.kinds = flora::Tufts(), .count = 520, .sides = {0, 17}, .stretch = {kBack, kGate}, .scales = {0.3f, 0.7f}, .detail = Detail::Grass});
+piece.Scatter({.kinds = flora::Pebbles(), .count = 60, .sides = {0, 17}, .stretch = {kBack, kGate}, .scales = {0.2f, 0.6f}, .detail = Detail::Near});
+
+piece.Scatter({.kinds = flora::Pines(), .count = 130, .sides = {20, 60}, .cover = 0.6f});
     piece.Scatter({.kinds = flora::Pines(), .count = 34, .sides = {0, 20}, .stretch = {4, kBack - 4}});
     piece.Scatter({.kinds = flora::Birches(), .count = 26, .sides = {19, 40}});
     piece.Scatter({.kinds = flora::Bushes(), .count = 90, .sides = {18.5f, 50}});
