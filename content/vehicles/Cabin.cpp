@@ -40,6 +40,7 @@ void AddInstruments(Object& root, const models::CarBody& body) {
     glow.range = 0.6f;
     glow.intensity = 0;
     dashboard.interiorLights = {{glow, 0.5f, LightRenderMode::Vertex}};
+    dashboard.Validate();
 }
 
 void AddDriver(Object& root, const models::CarBody& body) {

@@ -1,13 +1,13 @@
 #include "game/shell/BackgroundCanvas.h"
 
 #include "game/road/WayDistanceManager.h"
+#include "game/road/car/CarManagement.h"
 #include "game/shell/FirstInstance.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "vehicle/addons/VEXO_FuelTank.h"
 #include "vehicle/core/VEXO_CarController.h"
-#include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 
 namespace ll {
@@ -15,11 +15,6 @@ namespace {
 
 int Metres() {
     return WayDistanceManager::Instance ? WayDistanceManager::Instance->WayDistance() : 0;
-}
-
-VEXO_FuelTank* TankOf(VEXO_CarController* car) {
-    VEXO_OtherAddons* addons = car ? car->OtherAddonsManager() : nullptr;
-    return addons ? addons->FuelTank() : nullptr;
 }
 
 }  // namespace
@@ -34,7 +29,7 @@ void BackgroundCanvas::OnCreate() {
 
 void BackgroundCanvas::OnFrame() {
     ShowDistance();
-    VEXO_FuelTank* tank = TankOf(car);
+    VEXO_FuelTank* tank = FuelTankOf(car);
     if (!tank) return;
     fuelSlider->SetValue(tank->fuelTankFillAmount);
     // A debug key, in every build.
@@ -49,7 +44,7 @@ Routine BackgroundCanvas::WaitInitialize() {
 
 void BackgroundCanvas::SetFuelValue() {
     fuelSlider->SetRange(0, 1);
-    if (const VEXO_FuelTank* tank = TankOf(car)) fuelSlider->SetValue(tank->fuelTankFillAmount);
+    if (const VEXO_FuelTank* tank = FuelTankOf(car)) fuelSlider->SetValue(tank->fuelTankFillAmount);
     isInitialize = true;
 }
 

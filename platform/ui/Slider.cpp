@@ -26,7 +26,7 @@ void Slider::SetRange(float min, float max) {
 Vec2 Slider::ScreenPositionOf(float wanted) const {
     const Rect track = Track().LocalRect();
     Vec2 local = track.Center();
-    local[vertical] = Lerp(track.min[vertical], track.max[vertical], PlaceOf(wanted));
+    local[vertical] = Lerp(track.min[vertical], track.max[vertical], InverseLerp(minValue, maxValue, wanted));
     return Track().ToScreen()(local);
 }
 
@@ -44,21 +44,16 @@ void Slider::OnDrag(const PointerEvent& event) {
     const Rect track = Track().LocalRect();
     const Vec2 local = Track().ScreenToLocal(event.position);
     const float place = InverseLerp(track.min[vertical], track.max[vertical], local[vertical]);
-    SetValue(Lerp(minValue, maxValue, reversed ? 1 - place : place));
+    SetValue(Lerp(minValue, maxValue, place));
 }
 
 const UiRect& Slider::Track() const {
     return (handle ? *handle->Owner().Parent() : Owner()).Require<UiRect>();
 }
 
-float Slider::PlaceOf(float someValue) const {
-    const float share = InverseLerp(minValue, maxValue, someValue);
-    return reversed ? 1 - share : share;
-}
-
 void Slider::Show() {
     if (fill) fill->fillAmount = NormalizedValue();
-    if (handle) handle->anchorMin[vertical] = handle->anchorMax[vertical] = PlaceOf(value);
+    if (handle) handle->anchorMin[vertical] = handle->anchorMax[vertical] = NormalizedValue();
 }
 
 }  // namespace ll

@@ -13,7 +13,6 @@ public:
     Ref<Image> fill;     ///< its fill amount shows the value
     Ref<UiRect> handle;  ///< anchored at the value's place in its parent, which is then also the track
     bool vertical = false;
-    bool reversed = false;  ///< the smallest value is at the right or the top
     bool wholeNumbers = false;
     /// A bar that only shows: pointers pass through it.
     bool displayOnly = false;
@@ -44,7 +43,6 @@ public:
 
 private:
     const UiRect& Track() const;
-    float PlaceOf(float someValue) const;
     void Show();
 
     float value = 0;

@@ -45,6 +45,18 @@ TEST(DemoTest, EveryDemoOpensFromTheLauncherAndLeadsBack) {
     EXPECT_THAT(demo.log.Errors(), SizeIs(1));
 }
 
+TEST(DemoTest, ACardsTitleLightsUpUnderTheMouseAndIsPlainAgainAfterTheVisit) {
+    DemoWorld demo("demo");
+    const Object& card = *hands::FindWidget("API");
+    const Text& title = *card.GetInChildren<Text>();
+    const Color plain = title.color;
+    hands::MoveMouseTo(card.Require<UiRect>().ScreenCenter());
+    demo.RunSeconds(0.5);
+    EXPECT_LT(title.color.b, plain.b - 0.3f);
+    hands::Click(card);
+    EXPECT_EQ(title.color, plain);
+}
+
 TEST(DemoTest, ASwappedCarKeepsPlaceAndMotionAndABadChoiceKeepsTheCar) {
     DemoWorld demo("demo-blank");
     demo.HoldFor(Key::W, 2);

@@ -1,4 +1,6 @@
+#include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Quality.h"
 #include "platform/ui/Image.h"
@@ -145,6 +147,17 @@ TEST_F(VehicleHudTest, TheDriverLooksBackOnlyWhileClearlyReversing) {
         RunFrames();
         EXPECT_EQ(driver.reversing, looksBack) << speed;
     }
+}
+
+TEST_F(VehicleHudTest, TheDriverBracesForAMomentAtACrash) {
+    auto& driver = Player()->Owner().Require<VEXO_CharacterController>();
+    for (const auto& [speed, braces] : {std::pair{2.4f, false}, {2.5f, true}}) {
+        driver.OnCollisionEnter({.relativeVelocity = kForward * speed});
+        RunFrames();
+        EXPECT_EQ(driver.animator->GetBool("Danger"), braces);
+    }
+    RunSeconds(0.12);
+    EXPECT_FALSE(driver.animator->GetBool("Danger"));
 }
 
 }  // namespace
