@@ -66,7 +66,8 @@ void AddGauges(Object& cluster, VEXO_UIManager& manager) {
 
     manager.speedText = AddLabel(cluster, "0", {anchor::kCenter, {0, 8}, {84, 0}}, theme::kTitle.Sized(40));
     manager.speedText->evenDigits = true;
-    manager.speedUnitText = AddLabel(cluster, "", {anchor::kCenter, {0, -20}}, theme::kCaption.In(theme::kDimText).Sized(12));
+    manager.speedUnitText =
+        AddLabel(cluster, "", {anchor::kCenter, {0, -20}}, theme::kCaption.In(theme::kDimText).Sized(12));
     manager.gearText = AddLabel(cluster, "N", {anchor::kCenter, {0, -50}}, theme::kHeading.In(theme::kAccent));
     manager.RPMText = AddLabel(cluster, "", {anchor::kCenter, {0, -76}}, theme::kNote.Sized(13));
     manager.RPMText->evenDigits = true;
@@ -96,8 +97,8 @@ Object& AddSelector(Object& cluster, const Place& place) {
 void AddGearControls(Object& cluster, VEXO_UIManager& manager) {
     const float size = RowHeight();
     const float x = -size - 34;
-    manager.gearUp = AddDashboardButton(cluster, "Gear Up", {anchor::kBottomLeft, {x, size + kGap}, Vec2(size)}, Glyph::Plus,
-                                        ButtonType::GearUp);
+    manager.gearUp = AddDashboardButton(cluster, "Gear Up", {anchor::kBottomLeft, {x, size + kGap}, Vec2(size)},
+                                        Glyph::Plus, ButtonType::GearUp);
     manager.gearDown = AddDashboardButton(cluster, "Gear Down", {anchor::kBottomLeft, {x, 0}, Vec2(size)}, Glyph::Minus,
                                           ButtonType::GearDown);
     manager.dnrp = AddSelector(cluster, {anchor::kBottomLeft, {x, 0}, {size, 4 * size}});
@@ -149,7 +150,8 @@ void AddDashboard(Object& root, VEXO_UIManager& manager) {
                                 {{"Handbrake"}, "Handbrake"},
                                 {{"NOS"}, "Boost"},
                                 {{"Gear Shift Up", "Gear Shift Down"}, "Gears"},
-                                {{"Change Camera"}, "Camera"}});
+                                {{"Change Camera"}, "Camera"},
+                                {{"Record", "Replay"}, "Record, replay"}});
 }
 
 void AddBanner(Object& root) {

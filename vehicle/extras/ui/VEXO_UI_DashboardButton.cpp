@@ -6,6 +6,7 @@
 #include "vehicle/core/VEXO_Events.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/trailer/VEXO_TrailerController.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
 #include "vehicle/input/VEXO_InputManager.h"
 
@@ -77,7 +78,8 @@ void VEXO_UI_DashboardButton::Act() {
 }
 
 void VEXO_UI_DashboardButton::DetachTrailer() {
-    VEXO_InputManager::Instance().TrailDetach();
+    VEXO_CarController* car = VEXOSceneManager().activePlayerVehicle;
+    if (VEXO_TrailerController* trailer = car ? car->ConnectedTrailer() : nullptr) trailer->DetachTrailer();
 }
 
 std::optional<bool> VEXO_UI_DashboardButton::MirroredState(VEXO_CarController& car) const {
