@@ -9,7 +9,7 @@ Point VEXO_GetBounds::GetBoundsCenter(const Object& obj) {
     return RendererBounds(obj).Center();
 }
 
-float VEXO_GetBounds::MaxBoundsExtent(Object& obj) {
+float VEXO_GetBounds::MaxBoundsExtent(const Object& obj) {
     // Measured as if the object were not turned. Really turning it would teleport its rigid body.
     const Quat unturn = Inverse(obj.Rotation());
     WorldBounds bounds;

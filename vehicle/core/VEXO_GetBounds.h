@@ -12,7 +12,7 @@ struct VEXO_GetBounds {
     /// The world origin when there is no mesh.
     static Point GetBoundsCenter(const Object& obj);
     /// Half the longest side, whichever way the object is turned.
-    static float MaxBoundsExtent(Object& obj);
+    static float MaxBoundsExtent(const Object& obj);
     /// The first of the meshes with the longest diagonal; null when there is none.
     static MeshRenderer* GetBiggestMesh(const Object& obj);
 };
