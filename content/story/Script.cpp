@@ -11,7 +11,7 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
     {"Something Sharp", "Take the machete from the chopping block. It isn't for firewood any more.", 20},
     {"Something Louder", "Take Dad's colt from the picnic table at the back.", 25},
     {"Nothing to Stay For",
-     "Step in through the van's side door and take the driver's seat. The gate can stay open.", 30},
+     "Step in through the van's side door and take the driver's seat. Don't bother locking up.", 30},
     {"Drive, and Mind the Fuel", "", 100},
     {"Dead Air",
      "The radio needs a transistor. Drive on until you see a light over a house, and search it, cupboards too.", 100},

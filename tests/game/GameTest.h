@@ -15,13 +15,11 @@
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
-#include "game/player/PlayerUsable.h"
-#include "game/road/props/OpenShelf.h"
 #include "game/shell/SavedData.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/FirstPersonCharacter.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "tests/playtest/robot/Robot.h"
 #include "tests/support/TestWidgets.h"
 #include "tests/support/TestWorld.h"
 #include "vehicle/addons/VEXO_FuelTank.h"
@@ -29,8 +27,8 @@
 
 namespace ll {
 
-/// The real game scene. A test may set things down and put the walker beside them; looking and pressing then go
-/// through the keyboard and the mouse.
+/// The real game scene. A test may set things down and skip ahead on the road; what the player does goes through
+/// the keyboard and the mouse.
 class GameTest : public testing::Test, protected TestWorld {
 protected:
     GameTest() { InstallContent(); }
@@ -71,42 +69,18 @@ protected:
     /// Beside the van or in it, at a place in the van's own space.
     void StandByVan(const Vec3& place) { StandAt(Van().TransformPoint(place)); }
 
-    /// One frame's turn of the head.
-    static void MoveMouseTowards(const Point& target) {
-        constexpr float kAxisPerPixel = 0.1f;
-        const FirstPersonCharacter& body = *PlayerStats::Instance->controller;
-        const Vec3 way = target - Eye().Position();
-        const Vec2 degrees{SignedAngle(Walker().Forward(), Flat(way), kUp), 90 - Angle(kUp, way) - body.EyePitch()};
-        hands::MoveMouseBy(degrees / (kAxisPerPixel * body.look.mouseHorizontalSensitivity));
-    }
-
     void LookAt(const Point& target) {
-        MoveMouseTowards(target);
-        RunFrames(2);
+        robot.LookAt(target);
+        RunFrames();
     }
     void LookAt(const Component& thing) { LookAt(MiddleOf(thing)); }
 
-    void OpenFurnitureInSight() {
-        const auto* shelf = dynamic_cast<const OpenShelf*>(FindInScene<PlayerUsable>()->UsableObject());
-        if (!shelf || shelf->isOpened) return;
-        hands::Press(Key::F);
-        RunSeconds(1.1);
-    }
-
-    /// Puts the walker on level ground from which the thing is in plain sight, and looks at it.
+    /// Skips along the road to something far off, and walks the rest.
     void GoTo(const Component& thing) {
-        const Point middle = MiddleOf(thing);
-        const QueryFilter solids(kDefaultRaycastLayers, Triggers::Ignore, &Walker());
-        for (float heading = 0; heading < 360; heading += 30) {
-            const auto ground = Physics::Raycast(middle + Yaw(heading) * kForward * 1.1f + kUp * 0.3f, -kUp, 2.2f, solids);
-            if (!ground) continue;
-            StandAt(ground->point);
-            LookAt(middle);
-            OpenFurnitureInSight();
-            const auto seen = Physics::Raycast(Eye().Position(), Eye().Forward(), 2);
-            if (seen && &seen->collider->Owner() == &thing.Owner()) return;
-        }
-        ADD_FAILURE() << thing.Owner().Name() << " is out of reach";
+        constexpr float kShortWalk = 50;
+        const Point place = thing.Owner().Position();
+        if (Distance(place, Walker().Position()) > kShortWalk) StandAt(*road::CentreLineAt(place.z));
+        ASSERT_TRUE(robot.Approach(thing.Owner())) << robot.Trouble();
     }
 
     void Use(const Component& thing) {
@@ -145,6 +119,8 @@ protected:
         for (int i = 0; i < 100 && !find(); ++i) TravelOnePiece();
         return *Ref<T>(find());
     }
+
+    Robot robot;
 };
 
 }  // namespace ll

@@ -65,17 +65,13 @@ TEST_F(FightingTest, AnEnemyPatrolsUntilItSeesTheWalkerThenChasesAndHurtsThem) {
     EXPECT_EQ(Health(), before - 2 * enemy->AttackDamage());
 }
 
-class DuelTest : public FightingTest, public testing::WithParamInterface<std::tuple<int, Key>> {};
+class DuelTest : public FightingTest, public testing::WithParamInterface<std::tuple<int, WeaponType>> {};
 
 TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     const auto [id, weapon] = GetParam();
     const auto enemy = FindEnemy(id);
-    Draw(weapon);
     StandBefore(*enemy);
-    for (int i = 0; i < 200 && enemy->CurrentState() != EnemyState::Dead; ++i) {
-        LookAt(*enemy);
-        Press(Key::MouseLeft);
-    }
+    ASSERT_TRUE(robot.Kill(enemy, weapon)) << robot.Trouble();
     EXPECT_EQ(enemy->CurrentState(), EnemyState::Dead);
     EXPECT_GT(Health(), 0);
 
@@ -87,7 +83,7 @@ TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     EXPECT_FALSE(enemy->Owner().IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, DuelTest, testing::Combine(testing::Range(0, 3), testing::Values(kMachete, kColt)));
+INSTANTIATE_TEST_SUITE_P(AllKinds, DuelTest, testing::Combine(testing::Range(0, 3), testing::Values(WeaponType::Machete, WeaponType::Colt)));
 
 TEST_F(FightingTest, TheColtReloadsByKeyOrWhenEmptyEvenIfItIsPutAwayMeanwhile) {
     Draw(kColt);
