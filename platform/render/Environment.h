@@ -10,11 +10,11 @@ namespace ll {
 struct Atmosphere {
     float sunElevation = 21;  ///< degrees above the horizon
     float sunHeading = -58;   ///< where the sun stands, degrees to the right of +Z
-    Color sunColor = Color::Hex(0xffdcb0);
-    float sunIntensity = 2.1f;
+    Color sunColor = Color::Hex(0xffd6a0);
+    float sunIntensity = 2.0f;
 
-    Color skyLight = Color::Hex(0x93a9cc);     ///< on what faces up, and so the colour of shade
-    Color groundLight = Color::Hex(0x8c7f78);  ///< on what faces down
+    Color skyLight = Color::Hex(0x9db4da);     ///< on what faces up, and so the colour of shade
+    Color groundLight = Color::Hex(0xa8937f);  ///< on what faces down
 
     Color zenith = Color::Hex(0x4a7fb8);
     Color horizon = Color::Hex(0xdcd3c4);  ///< also the fog's colour

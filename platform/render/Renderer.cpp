@@ -48,12 +48,13 @@ public:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
-        if (std::exchange(cold, false) && warmsUp) WarmUpScreen(flat);
+        if (std::exchange(cold, false) && inRealTime) WarmUpScreen(flat);
         flat.PaintScreen(World::Current().ScreenSize());
         cache.FreeUnused();
     }
 
-    bool warmsUp = false;
+    /// Frames must come evenly; a single picture must only be whole.
+    bool inRealTime = false;
     GpuCache cache;
     DrawQueue queue;
     std::optional<RenderTarget> picture;
@@ -79,12 +80,12 @@ private:
         glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
-        queue.Fill(view, shadows->Reach(), lamps, cache);
+        queue.Fill(view, shadows->Reach(), lamps, cache, inRealTime && !cold);
         shadows->Draw(queue.shadowCasters);
 
         const int samples = camera.postProcessing ? quality->samples : 1;
         Fitted(scene, samples, RenderTarget::Depth::With).Bind();
-        if (cold && warmsUp) WarmUpScene(view, cache, *surfaces, flat, outlines);
+        if (cold && inRealTime) WarmUpScene(view, cache, *surfaces, flat, outlines);
         DrawScene(view, atmosphere);
 
         if (samples > 1) {
@@ -143,11 +144,12 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow() {
-    passes->warmsUp = true;
+    passes->inRealTime = true;
     passes->DrawFrame(0);
 }
 
 Texture Renderer::DrawToPicture() {
+    passes->inRealTime = false;
     const RenderTarget& picture = Fitted(passes->picture, 1, RenderTarget::Depth::Without);
     passes->DrawFrame(picture.Framebuffer());
     return picture.Read();

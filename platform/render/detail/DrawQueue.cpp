@@ -8,6 +8,9 @@ namespace ll::render {
 namespace {
 
 constexpr float kFaintestAlpha = 0.004f;
+/// About two milliseconds of uploading.
+constexpr std::size_t kUploadTriangles = 10000;
+constexpr float kNearestDeferred = 70;  // m
 
 bool IsInvisible(const Material& material) {
     return material.blend != Blend::Opaque && material.color.a * material.blurIntensity.value_or(1) < kFaintestAlpha;
@@ -30,40 +33,53 @@ void Append(std::vector<DrawItem>& items, std::size_t firstOwn, const DrawItem& 
 
 }  // namespace
 
-void DrawQueue::Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache) {
+void DrawQueue::Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
+                     bool pacesUploads) {
     opaque.clear();
     transparent.clear();
     shadowCasters.clear();
+    std::size_t trianglesUploaded = 0;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (renderer->LocalBounds().IsEmpty() || !view.Shows(renderer->Owner())) continue;
         const Mat4 pose = view.PoseOf(renderer->Owner());
         const Box whole = Box::Around(renderer->LocalBounds()).Transformed(pose);
-        if (whole.DistanceTo({}) > renderer->drawDistance) continue;
+        const float distance = whole.DistanceTo({});
+        if (distance > renderer->drawDistance) continue;
         const bool held = view.Holds(renderer->Owner());
-        const bool inSight = held || view.frustum.Touches(whole);
         const bool casts = renderer->castsShadows && !held && shadowed.Touches(whole);
-        if (!inSight && !casts) continue;
+        if (!held && !casts && !view.frustum.Touches(whole)) continue;
 
-        DrawItem item{.mesh = &cache.Of(renderer->GetMesh()), .pose = pose, .held = held};
-        const std::size_t firstOpaque = opaque.size(), firstTransparent = transparent.size();
-        const std::size_t firstCaster = shadowCasters.size();
-        for (const GpuMesh::Cluster& cluster : item.mesh->Clusters()) {
-            const Box box = cluster.box.Transformed(pose);
-            item.material = renderer->GetMaterial(std::min(cluster.slot, renderer->MaterialCount() - 1)).get();
-            item.distance = box.DistanceTo({});
-            if (item.distance > renderer->drawDistance || IsInvisible(*item.material)) continue;
-            item.firstIndex = cluster.firstIndex;
-            item.indexCount = cluster.indexCount;
-            item.lamps = 0;
-
-            const bool isOpaque = item.material->blend == Blend::Opaque;
-            if (casts && isOpaque && shadowed.Touches(box)) Append(shadowCasters, firstCaster, item);
-            if (!held && !view.frustum.Touches(box)) continue;
-            item.lamps = LampsReaching(lamps, box);
-            isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);
+        const SharedMesh& mesh = renderer->GetMesh();
+        if (pacesUploads && distance > kNearestDeferred && !cache.Holds(mesh)) {
+            if (trianglesUploaded > kUploadTriangles) continue;
+            trianglesUploaded += mesh->TriangleCount();
         }
+        AddClusters(*renderer, {.mesh = &cache.Of(mesh), .pose = pose, .held = held}, view, casts ? &shadowed : nullptr,
+                    lamps);
     }
     Sort();
+}
+
+void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const Frustum* shadowed,
+                            std::span<const Lamp> lamps) {
+    const std::size_t firstOpaque = opaque.size();
+    const std::size_t firstTransparent = transparent.size();
+    const std::size_t firstCaster = shadowCasters.size();
+    for (const GpuMesh::Cluster& cluster : item.mesh->Clusters()) {
+        const Box box = cluster.box.Transformed(item.pose);
+        item.material = renderer.GetMaterial(std::min(cluster.slot, renderer.MaterialCount() - 1)).get();
+        item.distance = box.DistanceTo({});
+        if (item.distance > renderer.drawDistance || IsInvisible(*item.material)) continue;
+        item.firstIndex = cluster.firstIndex;
+        item.indexCount = cluster.indexCount;
+        item.lamps = 0;
+
+        const bool isOpaque = item.material->blend == Blend::Opaque;
+        if (shadowed && isOpaque && shadowed->Touches(box)) Append(shadowCasters, firstCaster, item);
+        if (!item.held && !view.frustum.Touches(box)) continue;
+        item.lamps = LampsReaching(lamps, box);
+        isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);
+    }
 }
 
 void DrawQueue::Sort() {

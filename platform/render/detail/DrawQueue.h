@@ -32,13 +32,17 @@ struct DrawItem {
 /// What a frame draws of the scene's meshes.
 class DrawQueue {
 public:
-    void Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache);
+    /// With `pacesUploads`, far meshes that are new to the cache join over several frames instead of stalling one.
+    void Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
+              bool pacesUploads);
 
     std::vector<DrawItem> opaque;       ///< nearest first, so that hidden pixels are never shaded
     std::vector<DrawItem> transparent;  ///< marks on surfaces, then farthest first
     std::vector<DrawItem> shadowCasters;
 
 private:
+    void AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const Frustum* shadowed,
+                     std::span<const Lamp> lamps);
     void Sort();
 };
 

@@ -22,6 +22,7 @@ private:
 class GpuCache {
 public:
     const GpuMesh& Of(const SharedMesh& mesh) { return meshes.Of(mesh); }
+    bool Holds(const SharedMesh& mesh) const { return meshes.entries.contains(mesh.get()); }
     /// Null binds plain white.
     void Bind(const SharedTexture& texture);
     void FreeUnused();
