@@ -12,10 +12,6 @@
 namespace ll::proving {
 namespace {
 
-constexpr float kSlabThickness = 2;
-constexpr float kWallThickness = 4;
-constexpr float kWallHeight = 100;
-
 /// Everything that is slow to make, made once.
 struct Assets {
     SharedMesh ground = kit::ToMesh(Ground());
@@ -39,17 +35,13 @@ const Assets& GetAssets() {
     return assets;
 }
 
-BoxCollider& AddSlab(Object& object, const Area& area, float top) {
-    return kit::AddBoxCollider(object, {{area.min.x, top - kSlabThickness, area.min.y}, {area.max.x, top, area.max.y}});
-}
-
 void AddFlatGround(Object& root, const Assets& assets) {
     Object& ground = root.AddChild("Ground");
     kit::AddModel(ground, assets.ground).castsShadows = false;
     kit::AddModel(ground.AddChild("Markings"), assets.markings, kit::PaintMaterial()).castsShadows = false;
-    for (const Area& area : kAsphaltAreas) AddSlab(ground, area, 0).SetMaterial(surfaces::Asphalt());
-    AddSlab(ground, kLake, 0).SetMaterial(surfaces::Asphalt());
-    AddSlab(ground, kMeadow, kMeadowLevel).SetMaterial(surfaces::Grass());
+    for (const Area& area : kAsphaltAreas) kit::AddSlab(ground, area, 0).SetMaterial(surfaces::Asphalt());
+    kit::AddSlab(ground, kLake, 0).SetMaterial(surfaces::Asphalt());
+    kit::AddSlab(ground, kMeadow, kMeadowLevel).SetMaterial(surfaces::Grass());
 }
 
 void AddRoughCountry(Object& root, const Assets& assets) {
@@ -62,18 +54,6 @@ void AddRoughCountry(Object& root, const Assets& assets) {
 void AddSolid(Object& object, SharedMesh looks, std::shared_ptr<const CollisionMesh> solid) {
     kit::AddModel(object, std::move(looks));
     object.Add<MeshCollider>().SetSharedMesh(std::move(solid)).SetMaterial(surfaces::Asphalt());
-}
-
-/// Closes the gaps between the crags that ring the grounds.
-void AddBoundary(Object& root) {
-    Object& walls = root.AddChild("Boundary");
-    walls.SetLayer(kIgnoreRaycastLayer);
-    const Vec2 low = kBoundary.min, high = kBoundary.max;
-    for (const Area& side : {Area{low, {low.x, high.y}}, Area{{high.x, low.y}, high}, Area{low, {high.x, low.y}},
-                             Area{{low.x, high.y}, high}}) {
-        const Vec2 from = side.min - kWallThickness, to = side.max + kWallThickness;
-        kit::AddBoxCollider(walls, {{from.x, -kSlabThickness, from.y}, {to.x, kWallHeight, to.y}});
-    }
 }
 
 SceneDefinition SceneWith(std::string name, Template<VEXO_CarController> (*car)()) {
@@ -95,7 +75,7 @@ void AddGrounds(SceneBuilder& scene) {
     AddSolid(root.AddChild("Slopes"), assets.ramps, assets.rampSolids);
     AddSolid(root.AddChild("Scenery"), assets.scenery, assets.obstacles);
     kit::AddBoxCollider(root.AddChild("Crash Wall", kCrashWall), kCrashWallBounds);
-    AddBoundary(root);
+    kit::AddBoundary(root, kBoundary);
 }
 
 SceneDefinition SaloonScene() {

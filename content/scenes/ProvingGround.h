@@ -1,23 +1,13 @@
 #pragma once
 
+#include "content/kit/Groundwork.h"
 #include "platform/core/Scenes.h"
 
 /// A disused test track. From the paddock at the origin a straight runs along +Z onto a dry lake. The skid pad lies to
 /// the left of the paddock, the slopes to its right, and rough country behind it.
 namespace ll::proving {
 
-/// A level rectangle of ground, by {x, z}.
-struct Area {
-    Vec2 min;
-    Vec2 max;
-
-    Vec2 Center() const { return (min + max) / 2.0f; }
-    Vec2 Size() const { return max - min; }
-    bool Contains(const Vec2& place, float margin = 0) const {
-        return place.x > min.x - margin && place.x < max.x + margin && place.y > min.y - margin &&
-               place.y < max.y + margin;
-    }
-};
+using kit::Area;
 
 inline const Area kPaddock{{-60, -50}, {60, 50}};
 inline const Area kStraight{{-10, 50}, {10, 1250}};

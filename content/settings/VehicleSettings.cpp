@@ -1,5 +1,6 @@
 #include "content/settings/VehicleSettings.h"
 
+#include "content/hud/TelemetryPanel.h"
 #include "content/hud/VehicleHud.h"
 #include "content/kit/Palette.h"
 #include "content/settings/Surfaces.h"
@@ -97,6 +98,7 @@ void AddTemplates(VEXO_Settings& settings) {
     settings.VEXOCinematicCamera = CinematicCameraMount();
     settings.VEXOFixedCamera = FixedCameraMount();
     settings.VEXOCanvas = hud::VehicleHud();
+    settings.VEXOTelemetry = hud::TelemetryPanel();
     settings.contactParticles = effects::HitSparks();
     settings.scratchParticles = effects::ScrapeSparks();
     settings.wheelSparkleParticles = effects::RimSparks();

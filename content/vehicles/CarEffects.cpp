@@ -57,7 +57,7 @@ Beam BeamOf(const models::BodyLamp& lamp) {
     }
 }
 
-VEXO_Light& AddLamp(Object& holder, const Vec3& position, const Beam& beam) {
+VEXO_Light& AddBeam(Object& holder, const Vec3& position, const Beam& beam) {
     Object& object = holder.AddChild("Lamp", position, Euler(beam.dip, position.z < 0 ? 180 : 0, 0));
     auto& light = object.Add<Light>();
     light.shape = LightShape::Spot;
@@ -80,21 +80,22 @@ VEXO_Light& AddLamp(Object& holder, const Vec3& position, const Beam& beam) {
 
 }  // namespace
 
+void AddLamp(Object& holder, const models::BodyLamp& place) {
+    const Beam beam = BeamOf(place);
+    VEXO_Light& lamp = AddBeam(holder, place.position, beam);
+    Object& lens = lamp.Owner().AddChild("Lens", {}, Inverse(lamp.Owner().LocalRotation()));
+    lamp.emissiveRenderer = kit::AddModel(lens, place.lens, kit::GlossyMaterial());
+    lamp.emissiveRenderer->castsShadows = false;
+    lamp.emissiveColor = Lerp(beam.color, kWhite, 0.1f).Shaded(1.6f);
+    if (place.kind == LampKind::Head) {
+        AddBeam(holder, place.position, {LightType::Headlight_HighBeam, beam.color, beam.intensity, 70, 38, 2, 0.3f});
+    }
+}
+
 VEXO_Lights& AddLamps(Object& car, const models::CarBody& body) {
     Object& holder = car.AddChild("Lights");
     auto& switches = holder.Add<VEXO_Lights>();
-    for (const models::BodyLamp& place : body.lamps) {
-        const Beam beam = BeamOf(place);
-        VEXO_Light& lamp = AddLamp(holder, place.position, beam);
-        Object& lens = lamp.Owner().AddChild("Lens", {}, Inverse(lamp.Owner().LocalRotation()));
-        lamp.emissiveRenderer = kit::AddModel(lens, place.lens, kit::GlossyMaterial());
-        lamp.emissiveRenderer->castsShadows = false;
-        lamp.emissiveColor = Lerp(beam.color, kWhite, 0.1f).Shaded(1.6f);
-        if (place.kind == LampKind::Head) {
-            AddLamp(holder, place.position,
-                    {LightType::Headlight_HighBeam, beam.color, beam.intensity, 70, 38, 2, 0.3f});
-        }
-    }
+    for (const models::BodyLamp& place : body.lamps) AddLamp(holder, place);
     return switches;
 }
 

@@ -12,6 +12,8 @@ class VEXO_WheelCollider;
 /// For the builders of cars: fits a body's lamps and effects.
 namespace ll::effects {
 
+/// A lamp with its lens; a headlamp gets its high beam too.
+void AddLamp(Object& holder, const models::BodyLamp& place);
 /// The light switches as a child of `car`, and below them a lamp with its lens for each of the body's.
 VEXO_Lights& AddLamps(Object& car, const models::CarBody& body);
 /// The parts that need the car's add-on registry go below `addons`.

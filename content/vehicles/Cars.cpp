@@ -4,12 +4,14 @@
 #include "content/vehicles/Cabin.h"
 #include "content/vehicles/CarAssembly.h"
 #include "content/vehicles/CarDamage.h"
+#include "content/vehicles/Trailer.h"
 #include "game/road/Tags.h"
 #include "platform/render/Light.h"
 #include "vehicle/addons/VEXO_Limiter.h"
 #include "vehicle/addons/VEXO_Nos.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
+#include "vehicle/extras/recorder/VEXO_Recorder.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_BodyTilt.h"
 #include "vehicle/feedback/effects/VEXO_Exhaust.h"
@@ -43,6 +45,9 @@ VEXO_CarController& BuildRoadCar(Object& root, const models::CarBody& body, cons
     AddDriver(root, body);
     addons.AddChild("Nos").Add<VEXO_Nos>();
     addons.AddChild("Limiter").Add<VEXO_Limiter>().ResetLimits();
+
+    addons.AddChild("Recorder").Add<VEXO_Recorder>();
+    AddTowBar(addons, body.hitch);
 
     // Their stiff springs hardly let them lean, so the looks do it for them.
     auto& tilt = addons.AddChild("Body Tilt").Add<VEXO_BodyTilt>();

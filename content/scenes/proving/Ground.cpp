@@ -14,52 +14,8 @@ namespace {
 const Color kLine = kChalk.Shaded(0.88f);
 const Color kYellowLine = kMustard.Shaded(0.95f);
 
-Vec3 OnGround(const Vec2& place, float y = 0) {
-    return {place.x, y, place.y};
-}
-
-/// A level sheet of cells about `cell` metres wide, coloured at each corner.
-Model Sheet(const Area& area, float y, float cell, Color (*colorAt)(const Vec2&)) {
-    const glm::ivec2 count = glm::max(glm::ivec2(area.Size() / cell), 1);
-    Model sheet;
-    const auto addTriangle = [&](std::array<glm::ivec2, 3> corners) {
-        Face& face = sheet.faces.emplace_back();
-        for (int i = 0; i < 3; ++i) {
-            const Vec2 place = area.min + area.Size() * Vec2(corners[i]) / Vec2(count);
-            face.corners[i] = OnGround(place, y);
-            face.colors[i] = colorAt(place);
-        }
-    };
-    for (int z = 0; z < count.y; ++z) {
-        for (int x = 0; x < count.x; ++x) {
-            addTriangle({{{x, z}, {x, z + 1}, {x + 1, z + 1}}});
-            addTriangle({{{x, z}, {x + 1, z + 1}, {x + 1, z}}});
-        }
-    }
-    return sheet;
-}
-
-Color AsphaltColor(const Vec2& place) {
-    return kAsphalt.Shaded(Lerp(0.92f, 1.3f, PerlinNoise(place.x / 23, place.y / 31)));
-}
-
 Color LakeColor(const Vec2& place) {
     return Lerp(kSand, kPlaster, 1.4f * PerlinNoise(place.x / 170, place.y / 130)).Shaded(0.92f);
-}
-
-Model Stripe(const Vec2& from, const Vec2& to, float width, const Color& color, float y = 0) {
-    const Vec3 a = OnGround(from, y), b = OnGround(to, y);
-    const Vec3 right = Normalized(Cross(kUp, b - a)) * (width / 2);
-    return Quad(a - right, b - right, b + right, a + right, color);
-}
-
-Model Dashes(const Vec2& from, const Vec2& to, float dash, float gap, float width, const Color& color) {
-    const Vec2 along = Normalized(to - from);
-    Model dashes;
-    for (float at = 0; at + dash <= Length(to - from); at += dash + gap) {
-        dashes += Stripe(from + along * at, from + along * (at + dash), width, color);
-    }
-    return dashes;
 }
 
 Model Circle(const Vec2& center, float radius, float width, const Color& color, const Color& alternate) {
