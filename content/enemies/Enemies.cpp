@@ -35,9 +35,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[]{
-    {"Drifter", 0, models::Figure::Drifter, sounds::Voice::Hoarse, 1.8f, 0.4f, 110, 12, 26},
-    {"Brute", 1, models::Figure::Brute, sounds::Voice::Deep, 2.1f, 0.52f, 220, 22, 22},
-    {"Runner", 2, models::Figure::Runner, sounds::Voice::Shrill, 1.65f, 0.38f, 65, 7, 30},
+    {"Drifter", 0, models::Figure::Drifter, sounds::Voice::Hoarse, 1.8f, 0.4f, 110, 12, 34},
+    {"Brute", 1, models::Figure::Brute, sounds::Voice::Deep, 2.1f, 0.52f, 220, 22, 28},
+    {"Runner", 2, models::Figure::Runner, sounds::Voice::Shrill, 1.65f, 0.38f, 65, 7, 42},
 };
 
 /// From its skin to the middle of the walker, m.
@@ -92,7 +92,8 @@ void AddHealthBar(Object& root, const Kind& kind) {
     health.worldOffset = kUp * (kind.height + 0.12f);
     health.healthBarPanel = hud::AddLayer(canvas, "Panel");
     hud::AddSurface(*health.healthBarPanel, theme::kPanel, size.y / 2);
-    health.healthSlider = hud::AddBar(*health.healthBarPanel, "Bar", hud::Sized(size.x - 8, size.y - 8), theme::kDanger);
+    health.healthSlider =
+        hud::AddBar(*health.healthBarPanel, "Bar", hud::Sized(size.x - 8, size.y - 8), theme::kDanger);
     health.healthBarPanel->SetActive(false);
 }
 
@@ -110,7 +111,7 @@ void Build(Object& root, const Kind& kind) {
 
     auto& eyes = root.Add<EnemyFieldOfView>();
     eyes.viewRadius = kind.viewRadius;
-    eyes.viewAngle = 200;
+    eyes.viewAngle = 230;
 
     AddBody(root, kind);
     AddHitBox(root, enemy.attackRange);

@@ -36,12 +36,12 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// About 0.8 litres a kilometre at a steady pace and 1.4 flat out: the yard's four litres reach the first trader either
-/// way, but not the town.
+/// About 0.9 litres a kilometre at a steady pace and 1.55 flat out: the yard's four litres reach the first trader
+/// either way, but not the town.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
-    tank.baseLitersPerHour = 2;
-    tank.maxLitersPerHour = 170;
+    tank.baseLitersPerHour = 4;
+    tank.maxLitersPerHour = 192;
 }
 
 player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
@@ -76,7 +76,7 @@ WaySpawnManager& AddRoad(SceneBuilder& scene) {
     generator.traderWayPiece = road::TraderPiece();
     generator.fuelData = items::Fuel();
     generator.distanceBeforeTrader = 1750;
-    generator.spawnEnemyChancePercent = 65;
+    generator.spawnEnemyChancePercent = 85;
     return generator;
 }
 
