@@ -32,7 +32,7 @@ float PastTexel(const Point& eye, const Vec3& axis, float texel) {
 ShadowMap::ShadowMap(const QualityLevel& quality)
     : program("", kVertex, "void main() {}"),
       uToClip(program.Uniform("uToClip")),
-      size(quality.shadowMapSize, quality.shadowMapSize / 2),
+      size(quality.shadowMapSize, quality.shadowMapSize * 3 / 4),
       radius(quality.shadowDistance * kRadiusShare) {
     glBindTexture(GL_TEXTURE_2D, depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);

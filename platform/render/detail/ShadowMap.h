@@ -7,7 +7,7 @@
 namespace ll::render {
 
 /// The depth of the land ahead of the eye as the sun sees it. A low sun sees the ground foreshortened, so the map is
-/// half as high as wide.
+/// not as high as wide.
 class ShadowMap {
 public:
     explicit ShadowMap(const QualityLevel& quality);
