@@ -71,9 +71,6 @@ inline constexpr Color kCanvas = Color::Hex(0xbba67b);
 inline constexpr Color kLeather = Color::Hex(0x7a4a2e);
 
 // Air
-inline constexpr Color kSun = Color::Hex(0xffdcae);
-inline constexpr Color kSky = Color::Hex(0x5f97b8);
 inline constexpr Color kHaze = Color::Hex(0xf0d2a8);
-inline constexpr Color kShade = Color::Hex(0x8ea3c4);
 
 }  // namespace ll::palette
