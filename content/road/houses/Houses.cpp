@@ -56,7 +56,8 @@ HouseDesign Cabin(const HouseColors& colors, bool hasFirstAid) {
 }
 
 HouseDesign Cottage(const HouseColors& colors, bool hasFirstAid) {
-    HouseBuilder house({.size = {9.5f, 6.5f}, .frontWindows = {-2.2f, 3.5f}, .backWindows = {2.75f}, .partitions = {1.35f}}, colors);
+    HouseBuilder house(
+        {.size = {9.5f, 6.5f}, .frontWindows = {-2.2f, 3.5f}, .backWindows = {2.75f}, .partitions = {1.35f}}, colors);
     Kitchen(house, -4.5f);
     Dining(house, -2.7f, 0.1f);
     house.Put(Bookcase(2), house.AtBack(0.3f));
@@ -79,21 +80,25 @@ HouseDesign Cottage(const HouseColors& colors, bool hasFirstAid) {
 }
 
 HouseDesign Ranch(const HouseColors& colors, bool hasFirstAid) {
-    HouseBuilder house({.size = {12, 6.5f}, .frontWindows = {-4.3f, 4.3f}, .backWindows = {0, 4}, .partitions = {-1.95f, 2.55f}}, colors);
+    HouseBuilder house(
+        {.size = {12, 6.5f}, .frontWindows = {-4.3f, 4.3f}, .backWindows = {0, 4}, .partitions = {-1.95f, 2.55f}},
+        colors);
     Kitchen(house, -5.75f);
     Dining(house, -4.4f, -0.3f);
     house.Decorate(WallShelf(3), house.AtLeft(-1.4f), 1.6f);
     house.Decorate(Litter(0.9f, 3), {-4, 1.6f});
-house.Put(Crate(0.6f), {-5.4f, 2.6f, 8});
-house.Put(Bench().At(0, 0, 0.35f), house.AtFront(-4));
-house.Decorate(Rug({1.8f, 0.9f}, kTeal, kCanvas), {-4.1f, -1.85f});
+    house.Put(Crate(0.6f), {-5.4f, 2.6f, 8});
+    house.Put(Bench().At(0, 0, 0.35f), house.AtFront(-4));
+    house.Decorate(Rug({1.8f, 0.9f}, kTeal, kCanvas), {-4.1f, -1.85f});
 
     house.Put(Sofa(2.3f, kTealDark), house.AtBack(0));
     house.Put(Television(), {2.44f, -1.1f, -90}, 0.95f);
     house.Put(Bookcase(5), {-1.84f, -0.9f, 90});
     house.Decorate(Picture({0.9f, 0.6f}, 6), {2.44f, -1.1f, -90}, kPictureHeight + 0.1f);
     house.Decorate(Rug({2.6f, 1.8f}, kRed, kMustard), {0.3f, -0.6f, -3});
-    house.Loot({1.75f, -2.3f});
+    constexpr float kLow = 0.6f;
+    house.Put(Table({1.1f, 0.6f}).Scaled({1, kLow, 1}), {0.2f, -1.45f});
+    house.Loot({0.2f, -1.45f}, kUp * (kTableHeight * kLow));
     house.Fan({0.3f, 0});
 
     const FloorSpot bed = Sleeping(house, house.AtBack(5), kBlue);
@@ -108,32 +113,41 @@ house.Decorate(Rug({1.8f, 0.9f}, kTeal, kCanvas), {-4.1f, -1.85f});
 }  // namespace
 
 const HouseDesign& BrownCabin() {
-    static const HouseDesign design = Cabin({.boards = kWood, .roof = kTealDark, .wallpaper = kPlaster, .accent = kGreen}, true);
+    static const HouseDesign design =
+        Cabin({.boards = kWood, .roof = kTealDark, .wallpaper = kPlaster, .accent = kGreen}, true);
     return design;
 }
 
 const HouseDesign& RedCabin() {
-    static const HouseDesign design = Cabin({.boards = kBrick, .roof = kSteel, .wallpaper = Lerp(kSage, kCream, 0.5f), .accent = kMustard}, false);
+    static const HouseDesign design =
+        Cabin({.boards = kBrick, .roof = kSteel, .wallpaper = Lerp(kSage, kCream, 0.5f), .accent = kMustard}, false);
     return design;
 }
 
 const HouseDesign& TealCottage() {
-    static const HouseDesign design = Cottage({.boards = kTeal, .roof = kRust, .wallpaper = Lerp(kMustard, kCream, 0.65f), .accent = kRed}, false);
+    static const HouseDesign design =
+        Cottage({.boards = kTeal, .roof = kRust, .wallpaper = Lerp(kMustard, kCream, 0.65f), .accent = kRed}, false);
     return design;
 }
 
 const HouseDesign& YellowCottage() {
-    static const HouseDesign design = Cottage({.boards = Lerp(kMustard, kCream, 0.3f), .roof = kIron.Shaded(1.4f), .wallpaper = Lerp(kTeal, kCream, 0.6f), .accent = kTealDark}, true);
+    static const HouseDesign design = Cottage({.boards = Lerp(kMustard, kCream, 0.3f),
+                                               .roof = kIron.Shaded(1.4f),
+                                               .wallpaper = Lerp(kTeal, kCream, 0.6f),
+                                               .accent = kTealDark},
+                                              true);
     return design;
 }
 
 const HouseDesign& WhiteRanch() {
-    static const HouseDesign design = Ranch({.boards = kChalk, .roof = kRed, .wallpaper = Lerp(kClay, kCream, 0.65f), .accent = kTeal}, true);
+    static const HouseDesign design =
+        Ranch({.boards = kChalk, .roof = kRed, .wallpaper = Lerp(kClay, kCream, 0.65f), .accent = kTeal}, true);
     return design;
 }
 
 const HouseDesign& BlueRanch() {
-    static const HouseDesign design = Ranch({.boards = Lerp(kBlue, kCream, 0.2f), .roof = kRustDark, .wallpaper = kPlaster, .accent = kOrange}, false);
+    static const HouseDesign design = Ranch(
+        {.boards = Lerp(kBlue, kCream, 0.2f), .roof = kRustDark, .wallpaper = kPlaster, .accent = kOrange}, false);
     return design;
 }
 
