@@ -18,6 +18,7 @@ public:
 
     float throwPower = 50;  ///< N s
     Ref<Camera> cam;
+    Ref<Object> handsPoint;  ///< has no effect: each kind has its own view
 
     Event<> OnTakeObject;
     Event<> OnThrowObject;

@@ -19,6 +19,8 @@ public:
     float bulletSpread = 0;  ///< largest offset of the unit direction
     int magazineSize = 6;
     int bulletsLeft = 6;
+    int bulletsPerTap = 1;    ///< has no effect: a shot is one bullet
+    Ref<Object> attackPoint;  ///< has no effect: shots start at the camera
     Ref<ParticleSystem> shootEffect;
 
     int BulletsLeft() const { return bulletsLeft; }

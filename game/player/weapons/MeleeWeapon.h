@@ -31,6 +31,7 @@ private:
 class MeleeWeapon : public Weapon {
 public:
     float attackCooldown = 1;  ///< s from swing to swing
+    float attackSpeed = 1;     ///< has no effect: the animation sets the pace
     AudioClipPtr hitSound;
     AudioClipPtr attackSwing;
 

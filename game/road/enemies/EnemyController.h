@@ -27,6 +27,7 @@ public:
     float chaseSpeed = 3;      ///< m/s
     float attackSpeed = 1;     ///< s that one attack lasts
     float attackRange = 1.5f;  ///< m
+    float attackCooldown = 0;  ///< has no effect: attacks follow without a pause
     int attackDamage = 10;     ///< for each contact of a hit box
     float deathAnimTime = 3;   ///< s from death until the body is gone
     bool isPatroling = true;   ///< whether the road hands it a patrol way

@@ -41,6 +41,11 @@ TEST_F(CarryingTest, AHouseHoldsACanisterForADryTankAndItCanBeTaken) {
     EXPECT_NE(HeldObject(), nullptr);
 }
 
+TEST_F(CarryingTest, HousesHoldNoCanisterAboveTwoLitres) {
+    Litres() = 2.01f;
+    EXPECT_EQ(TravelTo<House>().Owner().GetInChildren<FuelCanister>(), nullptr);
+}
+
 TEST_F(CarryingTest, SixTakesFillTheSlotsAndTheSeventhIsRefused) {
     for (const char* kind : {"watch", "fuel", "watch", "cube", "necklace", "tool box"}) Take(kind);
     EXPECT_FALSE(Shows("NoEmptySlot"));

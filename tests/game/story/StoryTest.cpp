@@ -1,7 +1,9 @@
 #include "game/road/car/OpenCarDoor.h"
 #include "game/story/MissionManager.h"
 #include "game/story/dialogue/DialogueManager.h"
+#include "game/story/dialogue/DialoguePanel.h"
 #include "game/story/dialogue/LeaderDialogue.h"
+#include "game/story/dialogue/TestDialogue.h"
 #include "game/story/missions/MissionFillCar.h"
 #include "game/story/missions/MissionFindKey.h"
 #include "game/story/missions/MissionFixRadio.h"
@@ -11,6 +13,7 @@
 #include "game/story/missions/MissionInsertAccumulator.h"
 #include "game/story/missions/MissionReachTown.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/game/GameTest.h"
 
 namespace ll {
@@ -129,6 +132,45 @@ TEST_F(StoryTest, TheMissionsPourConsumesItsCanisterEvenWhenThatIsPutAway) {
     EXPECT_EQ(HeldObject(), watch);
     EXPECT_THAT(Slots(), testing::ElementsAre("watch", "", "", "", "", ""));
     EXPECT_EQ(Litres(), 2);
+}
+
+TEST_F(StoryTest, AWeaponCanBeChosenOnlyOnceTheStoryHasHandedItOut) {
+    const auto choose = [](Key key) {
+        Press(Key::Tab);
+        Press(key);
+        if (Shows("Cards")) Press(Key::Tab);
+        const Weapon* weapon = FindInScene<Weapon>();
+        return weapon ? weapon->weaponType : WeaponType::None;
+    };
+    Begin(kGrabRevolver);
+    EXPECT_EQ(choose(Key::Digit3), WeaponType::None);
+    EXPECT_EQ(choose(Key::Digit2), WeaponType::Machete);
+    Use(The<StartRevolver>());
+    EXPECT_EQ(choose(Key::Digit1), WeaponType::None);
+    EXPECT_EQ(choose(Key::Digit3), WeaponType::Colt);
+}
+
+TEST_F(StoryTest, AConversationShowsAtMostFourAnswersAndBeginsAfreshEachTime) {
+    Begin();
+    Object& speaker = Build("Speaker", [](Object& root) {
+        auto& first = root.Add<TestDialogueItem1>();
+        first.npcText = "First";
+        first.playerAnswersText = {"a", "b", "c", "d", "e"};
+        auto& second = root.Add<TestDialogueItem2>();
+        second.playerAnswersText = {"a"};
+        auto& trigger = root.Add<TestDialogueTrigger>();
+        trigger.dialogueHolder = root.Add<DialogueHolder>();
+        trigger.dialogueHolder->dialogueItems = {first, second};
+    });
+    for (int time = 0; time < 2; ++time) {
+        speaker.Require<TestDialogueTrigger>().UseObject();
+        EXPECT_EQ(The<DialoguePanel>().dialogueText->GetText(), "First");
+        Press(Key::Digit4);
+        EXPECT_TRUE(Shows("Answer1") && !Shows("Answer2"));
+        Press(Key::Digit1);
+        EXPECT_FALSE(Shows("Dialogue"));
+    }
+    EXPECT_THAT(log.Lines(LogLevel::Info), testing::Contains("First answer action from item 2 End Dialogue").Times(2));
 }
 
 TEST_F(StoryTest, TheBroadcastHoldsTheWalkerStill) {
