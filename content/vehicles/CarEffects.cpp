@@ -84,6 +84,7 @@ void AddLamp(Object& holder, const models::BodyLamp& place) {
     const Beam beam = BeamOf(place);
     VEXO_Light& lamp = AddBeam(holder, place.position, beam);
     Object& lens = lamp.Owner().AddChild("Lens", {}, Inverse(lamp.Owner().LocalRotation()));
+    lens.Add<VEXO_LightBox>();
     lamp.emissiveRenderer = kit::AddModel(lens, place.lens, kit::GlossyMaterial());
     lamp.emissiveRenderer->castsShadows = false;
     lamp.emissiveColor = Lerp(beam.color, kWhite, 0.1f).Shaded(1.6f);

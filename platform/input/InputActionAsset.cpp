@@ -7,6 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/detail/ActionSystem.h"
+#include "platform/input/detail/Device.h"
 
 namespace ll {
 namespace {
@@ -57,6 +58,12 @@ Json WriteOverride(const std::optional<std::string>& text) {
 std::optional<std::string> ReadOverride(const Json& entry, const char* member) {
     if (!entry.contains(member) || entry[member].is_null()) return std::nullopt;
     return entry[member].get<std::string>();
+}
+
+/// Such an override would leave its action dead without a word. An empty path is different: it unbinds on purpose.
+bool NamesUnknownControl(const InputBinding& binding) {
+    const std::string& path = binding.EffectivePath();
+    return !path.empty() && !ControlPath::Parse(path).FindLayout();
 }
 
 /// Of each binding only the id and the overrides are set. None when the text is unreadable.
@@ -174,7 +181,7 @@ std::string InputActionAsset::SaveBindingOverrides() const {
 
 bool InputActionAsset::LoadBindingOverrides(std::string_view json) {
     const auto overrides = ReadOverrides(json);
-    if (!overrides) return false;
+    if (!overrides || std::ranges::any_of(*overrides, NamesUnknownControl)) return false;
     for (InputAction* action : actions) {
         for (InputBinding& binding : action->definition.bindings) {
             binding.ClearOverride();

@@ -61,7 +61,8 @@ void VEXO_WheelCollider::FindGround(const VEXO_GroundMaterials* table) {
         groundIndex = 0;
         return;
     }
-    groundIndex = FindGroundIndex(*table, VEXOSceneManager(), hit->collider->GetMaterial(), hit->point, groundIndex);
+    groundIndex =
+        FindGroundIndex(*table, VEXOSceneManager(), hit->collider->GetMaterial(), Owner().Position(), groundIndex);
 }
 
 void VEXO_WheelCollider::UpdateFrictions(VEXO_CarController& car, const Ground* ground) {

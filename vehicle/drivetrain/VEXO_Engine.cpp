@@ -8,6 +8,7 @@
 #include "vehicle/drivetrain/VEXO_Clutch.h"
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/customization/UpgradeParts.h"
 
 namespace ll {
 namespace {
@@ -94,6 +95,8 @@ void VEXO_Engine::UpdateMaximumSpeed() {
             if (Drives(differential)) differential->finalDriveRatio = *directSpeed / maximumSpeed;
         }
     }
+    auto* upgrade = car->Owner().GetInChildren<VEXO_VehicleUpgrade_Speed>(Inactive::Include);
+    if (upgrade && upgrade->defMaxSpeed <= 0) upgrade->defMaxSpeed = maximumSpeed;
 }
 
 void VEXO_Engine::DeriveMaximumSpeed() {

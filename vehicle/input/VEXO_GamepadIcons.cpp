@@ -6,6 +6,15 @@
 #include "vehicle/extras/ui/VEXO_UI_RebindInput.h"
 
 namespace ll {
+namespace {
+
+Image* IconBeside(const Text& text) {
+    const Object* row = text.Owner().Parent();
+    const Object* icon = row ? row->Find("ActionBindingIcon") : nullptr;
+    return icon ? icon->Get<Image>() : nullptr;
+}
+
+}  // namespace
 
 Sprite VEXO_GamepadIcons::GamepadIcons::GetSprite(std::string_view controlPath) const {
     const std::pair<std::string_view, const Sprite&> symbols[] = {
@@ -41,15 +50,15 @@ void VEXO_GamepadIcons::OnUpdateBindingDisplay(VEXO_UI_RebindInput& component,
                                                const std::string& /*bindingDisplayString*/,
                                                const std::string& deviceLayoutName, const std::string& controlPath) {
     Text* text = component.BindingText();
-    Object* icon = text ? text->Owner().Parent()->Find("ActionBindingIcon") : nullptr;
+    Image* icon = text ? IconBeside(*text) : nullptr;
     if (!icon || deviceLayoutName.empty() || controlPath.empty()) return;
 
     const Sprite sprite = LayoutDerivesFrom(deviceLayoutName, "DualSenseGamepadHID") ? ps4.GetSprite(controlPath)
                           : LayoutDerivesFrom(deviceLayoutName, "Gamepad")           ? xbox.GetSprite(controlPath)
                                                                                      : nullptr;
     text->Owner().SetActive(!sprite);
-    icon->SetActive(sprite != nullptr);
-    if (sprite) icon->Require<Image>().sprite = sprite;
+    icon->Owner().SetActive(sprite != nullptr);
+    if (sprite) icon->sprite = sprite;
 }
 
 void VEXO_GamepadIcons::OnEnable() {

@@ -15,10 +15,6 @@ constexpr float kSmallestCounterSteer = 0.02f;
 constexpr float kLimiterFromKmh = 15;
 constexpr float kSteeredFromDegrees = 0.05f;
 
-float SidewaysSlipOf(VEXO_WheelCollider* wheel) {
-    return wheel ? wheel->SidewaysSlip() : 0;
-}
-
 float MeanSlipOfSteeredWheels(VEXO_CarController& car) {
     float sum = 0;
     int count = 0;
@@ -130,8 +126,7 @@ void VEXO_Input::SwapPedalsInReverse(VEXO_CarController& car) {
 
 void VEXO_Input::CounterSteer(VEXO_CarController& car) {
     const VEXO_Axle* front = car.FrontAxle();
-    const float slip =
-        front ? (SidewaysSlipOf(front->leftWheelCollider) + SidewaysSlipOf(front->rightWheelCollider)) / 2 : 0;
+    const float slip = front ? front->SidewaysSlipSum() / 2 : 0;
     steerInput += (1 - std::abs(steerInput)) * Clamp(slip * counterSteerFactor, -1, 1);
     if (std::abs(steerInput) < kSmallestCounterSteer) steerInput = 0;
 }

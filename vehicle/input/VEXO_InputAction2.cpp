@@ -68,6 +68,26 @@ std::string_view VEXO_InputAction2::DefaultJson() {
     return embedded::VehicleInputActions();
 }
 
+InputAction* VEXO_InputAction2::FindAction(std::string_view actionNameOrId, bool throwIfNotFound) const {
+    InputAction* action = asset.FindAction(actionNameOrId);
+    return throwIfNotFound ? &Found(action, actionNameOrId) : action;
+}
+
+std::vector<InputBinding> VEXO_InputAction2::Bindings() const {
+    std::vector<InputBinding> bindings;
+    for (const InputAction* action : *this) {
+        bindings.insert(bindings.end(), action->Bindings().begin(), action->Bindings().end());
+    }
+    return bindings;
+}
+
+std::pair<InputAction*, int> VEXO_InputAction2::FindBinding(std::string_view bindingId) const {
+    for (InputAction* action : *this) {
+        if (const int index = action->FindBinding(bindingId); index >= 0) return {action, index};
+    }
+    return {nullptr, -1};
+}
+
 const ControlScheme& VEXO_InputAction2::Scheme(std::string_view name) const {
     return asset.ControlSchemes().at(asset.FindControlSchemeIndex(name));
 }

@@ -142,7 +142,7 @@ public:
     /// The text of VEXO_InputActions.json. Saved overrides find bindings by their ids there, so those never change.
     static std::string_view DefaultJson();
 
-    /// Also has the binding mask, the devices, the schemes and the searches.
+    /// Ends with the wrapper.
     InputActionAsset asset{DefaultJson()};
     VehicleActions Vehicle{asset};
     CameraActions Camera{asset};
@@ -151,6 +151,23 @@ public:
     void Enable() { asset.Enable(); }
     void Disable() { asset.Disable(); }
 
+    const std::string& BindingMask() const { return asset.BindingMask(); }
+    void SetBindingMask(std::string group) { asset.SetBindingMask(std::move(group)); }
+    const std::optional<std::vector<DeviceId>>& Devices() const { return asset.Devices(); }
+    void SetDevices(std::optional<std::vector<DeviceId>> allowed) { asset.SetDevices(std::move(allowed)); }
+
+    // Every action, map by map.
+    auto begin() const { return asset.Actions().begin(); }
+    auto end() const { return asset.Actions().end(); }
+    bool Contains(const InputAction& action) const { return &action.Map().Asset() == &asset; }
+    /// Null, or with `throwIfNotFound` a std::runtime_error, when there is none.
+    InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
+
+    std::vector<InputBinding> Bindings() const;
+    /// The action that has the binding of this id, and its index there; null and -1 when none has.
+    std::pair<InputAction*, int> FindBinding(std::string_view bindingId) const;
+
+    const std::vector<ControlScheme>& ControlSchemes() const { return asset.ControlSchemes(); }
     const ControlScheme& KeyboardMouseScheme() const { return Scheme("Keyboard Mouse"); }
     const ControlScheme& GamepadScheme() const { return Scheme("Gamepad"); }
     const ControlScheme& G920Scheme() const { return Scheme("G920"); }

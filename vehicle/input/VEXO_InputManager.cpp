@@ -11,17 +11,48 @@
 namespace ll {
 namespace {
 
-constexpr const char* kDrivingMapName = "Vehicle";
-constexpr const char* kCameraMapName = "Camera";
-constexpr const char* kReplayMapName = "Optional";
+constexpr const char* DRIVING_MAP_NAME = "Vehicle";
+constexpr const char* CAMERA_MAP_NAME = "Camera";
+constexpr const char* REPLAY_MAP_NAME = "Optional";
+
+constexpr const char* ACTION_THROTTLE = "Throttle";
+constexpr const char* ACTION_BRAKE = "Brake";
+constexpr const char* ACTION_STEER = "Steering";
+constexpr const char* ACTION_HANDBRAKE = "Handbrake";
+constexpr const char* ACTION_NOS = "NOS";
+constexpr const char* ACTION_CLUTCH = "Clutch";
+constexpr const char* ACTION_START_ENGINE = "Start/Stop Engine";
+constexpr const char* ACTION_LOW_BEAM = "Low Beam Lights";
+constexpr const char* ACTION_HIGH_BEAM = "High Beam Lights";
+constexpr const char* ACTION_INDICATOR_RIGHT = "Indicator Right";
+constexpr const char* ACTION_INDICATOR_LEFT = "Indicator Left";
+constexpr const char* ACTION_INDICATORS = "Indicator Hazard";
+constexpr const char* ACTION_GEAR_SHIFT_UP = "Gear Shift Up";
+constexpr const char* ACTION_GEAR_SHIFT_DOWN = "Gear Shift Down";
+constexpr const char* ACTION_TRAIL_DETACH = "Trailer Detach";
+constexpr const char* ACTION_N_GEAR = "Gear_N";
+constexpr const char* ACTION_1ST_GEAR = "Gear_1";
+constexpr const char* ACTION_2ND_GEAR = "Gear_2";
+constexpr const char* ACTION_3RD_GEAR = "Gear_3";
+constexpr const char* ACTION_4TH_GEAR = "Gear_4";
+constexpr const char* ACTION_5TH_GEAR = "Gear_5";
+constexpr const char* ACTION_6TH_GEAR = "Gear_6";
+constexpr const char* ACTION_R_GEAR = "Gear_R";
+constexpr const char* ACTION_MOUSE_INPUT = "Orbit";
+constexpr const char* ACTION_CHANGE_CAMERA = "Change Camera";
+constexpr const char* ACTION_LOOK_BACK = "Look Back";
+constexpr const char* ACTION_ORBIT_CAMERA_HOLD = "Hold";
+constexpr const char* ACTION_RECORD = "Record";
+constexpr const char* ACTION_REPLAY = "Replay";
 
 constexpr std::pair<const char*, float VEXO_Inputs::*> kValueActions[] = {
-    {"Throttle", &VEXO_Inputs::throttleInput}, {"Brake", &VEXO_Inputs::brakeInput},
-    {"Steering", &VEXO_Inputs::steerInput},    {"Handbrake", &VEXO_Inputs::handbrakeInput},
-    {"NOS", &VEXO_Inputs::nosInput},           {"Clutch", &VEXO_Inputs::clutchInput}};
+    {ACTION_THROTTLE, &VEXO_Inputs::throttleInput}, {ACTION_BRAKE, &VEXO_Inputs::brakeInput},
+    {ACTION_STEER, &VEXO_Inputs::steerInput},       {ACTION_HANDBRAKE, &VEXO_Inputs::handbrakeInput},
+    {ACTION_NOS, &VEXO_Inputs::nosInput},           {ACTION_CLUTCH, &VEXO_Inputs::clutchInput}};
 
-constexpr std::pair<const char*, int> kGearActions[] = {{"Gear_1", 0}, {"Gear_2", 1}, {"Gear_3", 2}, {"Gear_4", 3},
-                                                        {"Gear_5", 4}, {"Gear_6", 5}, {"Gear_R", -1}};
+constexpr std::pair<const char*, int> kGearActions[] = {
+    {ACTION_1ST_GEAR, 0}, {ACTION_2ND_GEAR, 1}, {ACTION_3RD_GEAR, 2}, {ACTION_4TH_GEAR, 3},
+    {ACTION_5TH_GEAR, 4}, {ACTION_6TH_GEAR, 5}, {ACTION_R_GEAR, -1}};
 
 /// A step that fails is logged and ends; the game goes on.
 void Guarded(const char* failureText, auto step) {
@@ -106,27 +137,27 @@ void VEXO_InputManager::InitializeInputSystem() {
 }
 
 void VEXO_InputManager::CacheActionMaps() {
-    drivingMap = FindMap(*inputActionsInstance, kDrivingMapName);
-    cameraMap = FindMap(*inputActionsInstance, kCameraMapName);
-    replayMap = FindMap(*inputActionsInstance, kReplayMapName);
+    drivingMap = FindMap(*inputActionsInstance, DRIVING_MAP_NAME);
+    cameraMap = FindMap(*inputActionsInstance, CAMERA_MAP_NAME);
+    replayMap = FindMap(*inputActionsInstance, REPLAY_MAP_NAME);
 
     polledActions.clear();
     if (!drivingMap || !cameraMap) return;
     for (const auto& [name, field] : kValueActions) polledActions.push_back({drivingMap->FindAction(name), field});
-    orbitAction = cameraMap->FindAction("Orbit");
+    orbitAction = cameraMap->FindAction(ACTION_MOUSE_INPUT);
 }
 
 void VEXO_InputManager::SubscribeToDrivingMap() {
-    OnPress(*drivingMap, "Start/Stop Engine", &VEXO_InputManager::StartEngine);
-    OnPress(*drivingMap, "Low Beam Lights", &VEXO_InputManager::LowBeamHeadlights);
-    OnPress(*drivingMap, "High Beam Lights", &VEXO_InputManager::HighBeamHeadlights);
-    OnPress(*drivingMap, "Indicator Right", &VEXO_InputManager::IndicatorRightlights);
-    OnPress(*drivingMap, "Indicator Left", &VEXO_InputManager::IndicatorLeftlights);
-    OnPress(*drivingMap, "Indicator Hazard", &VEXO_InputManager::Indicatorlights);
-    OnPress(*drivingMap, "Gear Shift Up", &VEXO_InputManager::GearShiftUp);
-    OnPress(*drivingMap, "Gear Shift Down", &VEXO_InputManager::GearShiftDown);
-    OnPress(*drivingMap, "Trailer Detach", &VEXO_InputManager::TrailDetach);
-    OnPress(*drivingMap, "Gear_N", &VEXO_InputManager::GearShiftToN);
+    OnPress(*drivingMap, ACTION_START_ENGINE, &VEXO_InputManager::StartEngine);
+    OnPress(*drivingMap, ACTION_LOW_BEAM, &VEXO_InputManager::LowBeamHeadlights);
+    OnPress(*drivingMap, ACTION_HIGH_BEAM, &VEXO_InputManager::HighBeamHeadlights);
+    OnPress(*drivingMap, ACTION_INDICATOR_RIGHT, &VEXO_InputManager::IndicatorRightlights);
+    OnPress(*drivingMap, ACTION_INDICATOR_LEFT, &VEXO_InputManager::IndicatorLeftlights);
+    OnPress(*drivingMap, ACTION_INDICATORS, &VEXO_InputManager::Indicatorlights);
+    OnPress(*drivingMap, ACTION_GEAR_SHIFT_UP, &VEXO_InputManager::GearShiftUp);
+    OnPress(*drivingMap, ACTION_GEAR_SHIFT_DOWN, &VEXO_InputManager::GearShiftDown);
+    OnPress(*drivingMap, ACTION_TRAIL_DETACH, &VEXO_InputManager::TrailDetach);
+    OnPress(*drivingMap, ACTION_N_GEAR, &VEXO_InputManager::GearShiftToN);
     for (const auto& [name, gear] : kGearActions) {
         InputAction* action = drivingMap->FindAction(name);
         if (action) action->performed.Add(this, [to = gear](const InputAction&) { OnGearShiftedTo.Raise(to); });
@@ -134,14 +165,14 @@ void VEXO_InputManager::SubscribeToDrivingMap() {
 }
 
 void VEXO_InputManager::SubscribeToCameraMap() {
-    OnPress(*cameraMap, "Change Camera", &VEXO_InputManager::ChangeCamera);
-    OnPressAndRelease(*cameraMap, "Look Back", &VEXO_InputManager::LookBackCamera);
-    OnPressAndRelease(*cameraMap, "Hold", &VEXO_InputManager::HoldOrbitCamera);
+    OnPress(*cameraMap, ACTION_CHANGE_CAMERA, &VEXO_InputManager::ChangeCamera);
+    OnPressAndRelease(*cameraMap, ACTION_LOOK_BACK, &VEXO_InputManager::LookBackCamera);
+    OnPressAndRelease(*cameraMap, ACTION_ORBIT_CAMERA_HOLD, &VEXO_InputManager::HoldOrbitCamera);
 }
 
 void VEXO_InputManager::SubscribeToReplayMap() {
-    OnPress(*replayMap, "Record", &VEXO_InputManager::Record);
-    OnPress(*replayMap, "Replay", &VEXO_InputManager::Replay);
+    OnPress(*replayMap, ACTION_RECORD, &VEXO_InputManager::Record);
+    OnPress(*replayMap, ACTION_REPLAY, &VEXO_InputManager::Replay);
 }
 
 void VEXO_InputManager::OnPress(const InputActionMap& map, const char* actionName, void (VEXO_InputManager::*raise)()) {

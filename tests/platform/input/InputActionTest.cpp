@@ -76,7 +76,8 @@ TEST_F(InputActions, OverridesSurviveTheirJsonAndUnreadableTextChangesNothing) {
     fire.RemoveBindingOverride(0);
     turn.ApplyBindingOverride(1, "<Keyboard>/j");
 
-    for (const char* text : {"{", "[]", R"({"bindings": 3})", R"({"bindings": [{"id": "fire-key", "path": 7}]})"}) {
+    for (const char* text : {"{", "[]", R"({"bindings": 3})", R"({"bindings": [{"id": "fire-key", "path": 7}]})",
+                             R"({"bindings": [{"id": "fire-key", "path": "<Keyboard>/xx"}]})"}) {
         EXPECT_FALSE(asset.LoadBindingOverrides(text)) << text;
         EXPECT_EQ(turn.DisplayOf(0).text, "J/D") << text;
     }

@@ -6,6 +6,7 @@
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
+#include "vehicle/extras/customization/UpgradeParts.h"
 
 namespace ll {
 namespace {
@@ -99,6 +100,15 @@ TEST_F(Drivetrain, FinalDriveFollowsTheWantedTopSpeedBothWays) {
     differential.finalDriveRatio /= 1.5f;
     engine.DeriveMaximumSpeed();
     EXPECT_NEAR(engine.maximumSpeed, 180, 0.01f);
+}
+
+TEST_F(Drivetrain, ASpeedUpgradeLearnsOnlyTheFirstTopSpeed) {
+    const auto& upgrade = car.Owner().AddChild("Speed").Add<VEXO_VehicleUpgrade_Speed>();
+    for (const float speed : {200.0f, 150.0f}) {
+        engine.maximumSpeed = speed;
+        world.RunFrames();
+        EXPECT_EQ(upgrade.defMaxSpeed, 200);
+    }
 }
 
 TEST_F(Drivetrain, AutomaticClutchSettlesWhereTheCarAsks) {

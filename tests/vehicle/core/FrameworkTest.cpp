@@ -10,11 +10,13 @@
 #include "vehicle/core/VEXO.h"
 #include "vehicle/core/VEXO_AudioSource.h"
 #include "vehicle/core/VEXO_Events.h"
+#include "vehicle/core/VEXO_GetAssetPath.h"
 #include "vehicle/core/VEXO_GetBounds.h"
 #include "vehicle/core/VEXO_RuntimeSettings.h"
 #include "vehicle/core/VEXO_TransportOnTrigger.h"
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
+#include "vehicle/extras/ai/VEXO_AI.h"
 
 namespace ll {
 namespace {
@@ -153,6 +155,17 @@ TEST(Registry, MakesTheLastCarThePlayersAndSaysSoOnce) {
     VEXO::Repair();
 }
 
+TEST(Registry, ListsAnAiCarWithoutMakingItThePlayers) {
+    TestCars world;
+    VEXO_CarController& car = *world.AddCarWith<VEXO_AI>().CarController();
+    EXPECT_THAT(world.registry->allVehicles, IsEmpty());
+    VEXO_Events::Event_OnVEXOAISpawned(car);
+    EXPECT_THAT(world.registry->allVehicles, ElementsAre(&car));
+    EXPECT_EQ(world.registry->activePlayerVehicle, nullptr);
+    VEXO_Events::Event_OnVEXOAIDestroyed(car);
+    EXPECT_THAT(world.registry->allVehicles, IsEmpty());
+}
+
 TEST(Registry, UsesWorkersAfterASecondUnlessTheSettingsForbidIt) {
     for (const bool allowed : {true, false}) {
         TestCars world;
@@ -219,6 +232,7 @@ TEST(Helpers, MeasureAModelWhicheverWayItIsTurned) {
     EXPECT_NEAR(VEXO_GetBounds::MaxBoundsExtent(model), 4, 1e-4);
     EXPECT_EQ(VEXO_GetBounds::GetBiggestMesh(model), &big);
     EXPECT_EQ(VEXO_GetBounds::GetBoundsCenter(model.AddChild("Empty")), Point{});
+    EXPECT_EQ(VEXO_GetAssetPath::GetAssetPath(&model), "");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "platform/math/RandomSource.h"
 #include "platform/storage/Store.h"
 #include "tests/playtest/TestCars.h"
+#include "tests/support/MutatedText.h"
 #include "vehicle/core/VEXO.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/damage/VEXO_DetachablePart.h"
+#include "vehicle/feedback/damage/VEXO_ParentConst.h"
 #include "vehicle/feedback/lights/VEXO_Light.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
 
@@ -180,6 +182,8 @@ TEST_P(Damage, AFlawedRecordLogsOneErrorAndChangesNothing) {
         {"[1]", "\"originalMeshData\" is missing"},
         {replaced("2.0", "\"2\""), "\"z\" is missing or of the wrong type"},
         {replaced("2.0", "1e39"), "not finite"},
+        {replaced("2.0", "2e30"), "far outside"},
+        {changed([](DamageData& r) { r.damagedWheelData[0].wheelPosition.x = -1e9f; }), "far outside"},
         {replaced("true", "1"), "neither true nor false"},
         {changed([](DamageData& r) { r.originalMeshData.pop_back(); }), "meshes"},
         {changed([](DamageData& r) { r.damagedMeshData[2].meshVerts.emplace_back(); }), "meshes"},
@@ -194,6 +198,40 @@ TEST_P(Damage, AFlawedRecordLogsOneErrorAndChangesNothing) {
         EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr(reason)));
         EXPECT_TRUE(world.Record() == before && damage.repaired && !damage.deformed) << reason;
     }
+}
+
+TEST_P(Damage, AMutatedRecordIsRefusedWithOneErrorOrLeavesACarThatStillRuns) {
+    world.Hit(33333);
+    Settle();
+    const std::string sound = ToJson(world.Record());
+    world.car->Rigid()->SetKinematic(false);
+    TestCars::Drive(*world.car, {.throttleInput = 1});
+
+    RandomSource random(5);
+    for (int round = 0; round < 200; ++round) {
+        const DamageData before = world.Record();
+        const std::string text = Mutated(sound, random);
+        world.log.Clear();
+        Store::SetString("Car_DamageData", text);
+        damage.Load();
+        Settle();
+        if (world.log.Lines(LogLevel::Info).empty()) {
+            EXPECT_THAT(world.log.Errors(), SizeIs(1)) << text;
+            EXPECT_TRUE(world.Record() == before) << text;
+        }
+        EXPECT_EQ(Store::GetString("Car_DamageData"), text);
+        ASSERT_LT(Distance(world.car->Owner().Position(), {}), 4000) << text;
+    }
+}
+
+TEST_P(Damage, FindsTheNearestVertexInTheSpaceItIsGiven) {
+    Object& space = Object::Create("Space");
+    space.SetPosition({10, 0, 0});
+    const Point point{10.7, 0, 2};
+    const Task<Vec3> search = damage.NearestVertex(space, *world.plates[0], point);
+    ASSERT_TRUE(world.RunUntil([&] { return search.IsDone(); }, 1));
+    EXPECT_EQ(search.Result(), kPlate[2]);
+    EXPECT_EQ(VEXO_Damage::NearestVertexRaw(space, *world.plates[0], point), kPlate[2]);
 }
 
 TEST(DamageRun, WritesNothingMoreOnceItsCarIsSwitchedOffOrDestroyed) {
@@ -281,6 +319,21 @@ TEST(Panels, LoosenByTheirKindFallOffAndComeBack) {
         EXPECT_TRUE(bumper.Owner().IsActive() && bumper.Owner().IsWithin(car.Owner()));
         EXPECT_LT(Length(bumper.Owner().LocalPosition() - mount), 0.01f);
     }
+}
+
+TEST(Panels, ACarrierHandsItsChildrenBackWhereverItHasTakenThem) {
+    TestWorld world;
+    Object& parent = Object::Create("Parent");
+    const Ref<VEXO_ParentConst> carrier = parent.AddChild("Carrier").Add<VEXO_ParentConst>();
+    const Object& load = carrier->Owner().AddChild("Load", kUp);
+    carrier->GetParentConstraint().source = parent.AddChild("Leader", {5, 0, 0});
+    carrier->GetParentConstraint().constraintActive = true;
+    world.RunFrames();
+    carrier->Restore();
+    world.RunFrames();
+    EXPECT_FALSE(carrier);
+    EXPECT_EQ(load.Parent(), &parent);
+    EXPECT_EQ(load.Position(), Point(5, 1, 0));
 }
 
 class Crashes : public testing::Test {

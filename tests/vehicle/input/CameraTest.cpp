@@ -235,6 +235,32 @@ TEST_F(DrivingCameras, TheFixedMountZoomsWithDistanceAndJumpsAheadOfTheCar) {
     EXPECT_NEAR(mount.Position().z, 17.05, 0.1);
 }
 
+TEST_F(DrivingCameras, TheFixedMountLooksPastTheRoadThatTheCarStandsOn) {
+    const auto addCabin = [](Object& root) {
+        kit::AddModel(root.AddChild("Cabin", kUp * 2.0f), kit::ToMesh(kit::Box(Vec3(1), kWhite)));
+    };
+    AddFloatingCar(addCabin);
+    // The road rises a little ahead, above the car's origin.
+    Object::Create("Road").Add<BoxCollider>().SetCenter({0, 0, 10}).SetSize({50, 0.2f, 4});
+    Enter(FIXED);
+    VEXO_Camera::FixedCamera().ChangePosition();
+    EXPECT_GT(VEXO_Camera::FixedCamera().Owner().Position().z, 40);
+}
+
+TEST_F(DrivingCameras, ACameraThatDoesNotRenderStaysWhereItIs) {
+    SetSpeed(AddCar(), 50);
+    const std::function<void(bool)> switches[] = {[this](bool on) { camera.ToggleCamera(on); },
+                                                  [this](bool on) { camera.actualCamera->SetEnabled(on); }};
+    for (const auto& toggle : switches) {
+        for (const bool on : {false, true}) {
+            const Point before = camera.Owner().Position();
+            toggle(on);
+            RunFrames(2);
+            EXPECT_EQ(camera.Owner().Position() != before, on);
+        }
+    }
+}
+
 TEST_F(DrivingCameras, AHoodMountsLooseJointFindsTheCar) {
     VEXO_CarController& car = AddCar();
     Object& mount = car.Owner().GetInChildren<VEXO_HoodCamera>()->Owner();

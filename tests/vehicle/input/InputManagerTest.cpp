@@ -2,6 +2,7 @@
 
 #include "platform/core/Scenes.h"
 #include "platform/storage/Store.h"
+#include "tests/support/MutatedText.h"
 #include "tests/vehicle/input/InputRig.h"
 #include "vehicle/input/VEXO_InputAction2.h"
 #include "vehicle/input/VEXO_InputManager.h"
@@ -132,6 +133,55 @@ TEST_F(InputHub, SavedRebindsReplaceThePresentOnesButUnreadableOnesDoNot) {
     EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
+TEST_F(InputHub, MutatedRebindsEitherWorkOrLeaveTheDefaultsWithAWarning) {
+    const std::string defaults = Actions().SaveBindingOverrides();
+    InputAction& lights = *Actions().FindAction("Low Beam Lights");
+    lights.ApplyBindingOverride(0, "<Keyboard>/h");
+    lights.ApplyBindingOverride(1, "<Gamepad>/dpad/down");
+    const std::string sound = Actions().SaveBindingOverrides();
+
+    RandomSource random(5);
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = Mutated(sound, random);
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Actions().LoadBindingOverrides(defaults));
+        log.Clear();
+        Store::SetString("rebinds", text);
+        VEXO_RebindSaveLoad::Load();
+        Press(Key::H);
+        if (!log.Warnings().empty()) {
+            EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("unreadable")));
+            EXPECT_EQ(Actions().SaveBindingOverrides(), defaults);
+        }
+        for (const int binding : {0, 1}) EXPECT_NE(lights.DisplayOf(binding).controlPath, "");
+        VEXO_RebindSaveLoad::Save();
+    }
+}
+
+TEST_F(InputHub, AMutatedActionAssetIsRefusedWithItsReasonOrElseRuns) {
+    const DeviceId gamepad = Input::Connect(DeviceKind::Gamepad);
+    SetControl(gamepad, "leftStick/x", 0.5f);
+    Hold(Key::W);
+
+    constexpr int kRounds = 80;
+    RandomSource random(5);
+    int refused = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string text = Mutated(std::string(VEXO_InputAction2::DefaultJson()), random);
+        hub.SetEnabled(false);
+        try {
+            VEXO_InputActions::Instance()->inputActions = std::make_shared<InputActionAsset>(text);
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("input-action asset"));
+            ++refused;
+        }
+        hub.SetEnabled(true);
+        Press(Key::L);
+        EXPECT_TRUE(std::isfinite(hub.inputs->throttleInput + hub.inputs->steerInput)) << "round " << round;
+    }
+    EXPECT_TRUE(refused > 0 && refused < kRounds) << refused;
+}
+
 TEST_F(InputHub, EveryDefaultBindingHasItsOwnIdAndNamesARealControl) {
     std::set<std::string> ids;
     for (const InputAction* action : Actions().Actions()) {
@@ -159,6 +209,15 @@ TEST_F(InputHub, TheTypedWrapperCallsEachReceiverOnce) {
     EXPECT_EQ(receiver.calls, 3) << "started, performed and canceled";
     EXPECT_FALSE(wrapper.Vehicle.IsEnabled());
     EXPECT_EQ(wrapper.G920Scheme().bindingGroup, "G920");
+}
+
+TEST_F(InputHub, TheTypedWrapperSearchesOnlyItsOwnAsset) {
+    const VEXO_InputAction2 wrapper;
+    EXPECT_TRUE(wrapper.Contains(*wrapper.FindAction("Camera/Hold", true)));
+    EXPECT_FALSE(wrapper.Contains(*Actions().FindAction("Camera/Hold")));
+    EXPECT_EQ(wrapper.FindAction("Horn"), nullptr);
+    EXPECT_THROW(wrapper.FindAction("Horn", true), std::runtime_error);
+    EXPECT_EQ(wrapper.FindBinding(wrapper.Bindings().back().id), std::pair(&wrapper.Optional.Replay, 0));
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ bool FitsMeshes(const std::vector<OriginalMeshVerts>& saved, const VEXO_Damage& 
     });
 }
 
+/// No car reaches this far, and a wheel or a vertex that does would overflow the sums it goes into.
+bool IsFarOff(const Vec3& place) {
+    constexpr float kFarthestPlace = 100;  // m
+    return Length(place) > kFarthestPlace;
+}
+
+bool ReachesFarOff(const std::vector<OriginalMeshVerts>& meshes, const std::vector<OriginalWheelPos>& wheels) {
+    const auto hasFarVertex = [](const OriginalMeshVerts& mesh) {
+        return std::ranges::any_of(mesh.meshVerts, IsFarOff);
+    };
+    return std::ranges::any_of(meshes, hasFarVertex) ||
+           std::ranges::any_of(wheels, IsFarOff, &OriginalWheelPos::wheelPosition);
+}
+
 /// Empty when the record fits.
 std::string Mismatch(const DamageData& record, const VEXO_Damage& damage, std::size_t wheels) {
     if (!FitsMeshes(record.originalMeshData, damage) || !FitsMeshes(record.damagedMeshData, damage)) {
@@ -74,6 +88,10 @@ std::string Mismatch(const DamageData& record, const VEXO_Damage& damage, std::s
     }
     if (record.originalWheelData.size() != wheels || record.damagedWheelData.size() != wheels) {
         return "its wheels are not this car's";
+    }
+    if (ReachesFarOff(record.originalMeshData, record.originalWheelData) ||
+        ReachesFarOff(record.damagedMeshData, record.damagedWheelData)) {
+        return "a place in it lies far outside any car";
     }
     return record.lightData.size() == damage.lights.size() ? "" : "its lamps are not this car's";
 }

@@ -26,6 +26,7 @@ public:
     static void DuplicateCollider(const Collider& source, Object& destination);
     void SetLayers();
 
+    int Tier() const override { return 10; }
     void OnStart() override;
     void OnFrame() override;
 

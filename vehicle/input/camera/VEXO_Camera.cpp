@@ -15,7 +15,6 @@ namespace ll {
 namespace {
 
 constexpr int kModeCount = static_cast<int>(VEXO_Camera::CameraMode::TRUCKTRAILER) + 1;
-constexpr float kFocusSeconds = 2;
 constexpr float kAutoChangeSeconds = 10;
 constexpr float kFieldOfViewRate = 5;
 constexpr float kOcclusionRadius = 0.2f;
@@ -93,7 +92,7 @@ std::optional<Point> VEXO_Camera::OccludeRay() {
 }
 
 bool VEXO_Camera::IsCameraActive() const {
-    return actualCamera && actualCamera->Owner().IsActiveSelf() && IsActiveAndEnabled();
+    return actualCamera && actualCamera->IsActiveAndEnabled();
 }
 
 Point VEXO_Camera::GetPlayerPosition() const {

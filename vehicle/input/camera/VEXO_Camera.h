@@ -83,6 +83,8 @@ public:
     void OnDisable() override;
 
 private:
+    static constexpr float kFocusSeconds = 2;
+
     VEXO_CarController& Car() const { return *cameraTarget.playerVehicle; }
     bool IsFollowing() const;
     bool IsAvailable(CameraMode mode);
@@ -124,11 +126,13 @@ private:
     void FIXED();
     void CINEMATIC();
     void TOP();
+    Point TopViewTarget() const;
 
     CameraMode lastCameraMode = CameraMode::TPS;
     int cameraSwitchCount = 0;
     float autoChangeCameraTimer = 0;
     float topCameraDistanceOffset = 0;
+    Point targetPosition;  ///< of the top view
 
     Vec3 easedTPSOffset;
     Quat TPSLastRotation;

@@ -10,13 +10,16 @@ void VEXO_CameraCarSelection::OnEnable() {
         Owner().SetPosition(target->Position() + (Owner().Forward() + Owner().Right() / 2.0f) * distance);
         Owner().LookAt(target->Position());
     }
-    yaw = EulerAngles(Owner().Rotation()).y;
+    const Vec3 angles = EulerAngles(Owner().Rotation());
+    x = angles.y;
+    y = angles.x;
 }
 
 void VEXO_CameraCarSelection::OnLateFrame() {
     if (!target) return;
-    yaw += speed / 2 * Time::Delta();
-    const Quat rotation = Euler(angle, yaw, 0);
+    x += speed / 2 * Time::Delta();
+    y = angle;
+    const Quat rotation = Euler(y, x, 0);
     Owner().SetPose(target->Position() - rotation * kForward * distance, rotation);
 }
 

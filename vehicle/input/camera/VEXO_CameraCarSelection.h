@@ -10,13 +10,12 @@ public:
     Ref<Object> target;
     float distance = 5;  ///< m
     float speed = 25;    ///< degrees in two seconds
-    float angle = 10;    ///< pitch, degrees
+    float angle = 10;    ///< the pitch to hold, degrees
+    float x = 0;         ///< the present yaw, degrees
+    float y = 0;         ///< the present pitch
 
     void OnEnable() override;
     void OnLateFrame() override;
-
-private:
-    float yaw = 0;
 };
 
 }  // namespace ll

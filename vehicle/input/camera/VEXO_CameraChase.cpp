@@ -14,7 +14,6 @@ namespace {
 // Fitting to a car: multiples of half its longest side.
 constexpr float kDistancePerExtent = 2.75f;
 constexpr float kHeightPerExtent = 0.65f;
-constexpr float kFocusSeconds = 2;
 constexpr float kTrailerFocusSeconds = 3;
 
 /// Cars drop onto their springs as a game begins, which is no fall.

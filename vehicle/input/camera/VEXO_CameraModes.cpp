@@ -54,6 +54,7 @@ void VEXO_Camera::ResetMode() {
         case CameraMode::TOP:
             Detach(Owner());
             targetFieldOfView = minimumOrtSize;
+            targetPosition = TopViewTarget();
             Owner().SetPosition(GetPlayerPosition());
             break;
     }
@@ -87,6 +88,10 @@ void VEXO_Camera::CINEMATIC() {
     if (useOcclusion && OccludeRay()) cameraMode = CameraMode::TPS;
 }
 
+Point VEXO_Camera::TopViewTarget() const {
+    return GetPlayerPosition() + GetPlayerRotation() * kForward * topCameraDistanceOffset;
+}
+
 void VEXO_Camera::TOP() {
     const float pace = Clamp01(Car().AbsoluteSpeed() / kTopWidestAtKmh);
     topCameraDistanceOffset = maximumZDistanceOffset * pace;
@@ -95,7 +100,7 @@ void VEXO_Camera::TOP() {
     actualCamera->orthographicSize =
         Lerp(actualCamera->orthographicSize, targetFieldOfView, kTopZoomRate * Time::Delta());
 
-    const Point targetPosition = GetPlayerPosition() + GetPlayerRotation() * kForward * topCameraDistanceOffset;
+    targetPosition = TopViewTarget();
     const float follow = kTopFollowRate * Time::Delta();
     Owner().SetPose(Lerp(Owner().Position(), targetPosition, follow),
                     Slerp(Owner().Rotation(), Euler(topCameraAngle), follow));

@@ -26,7 +26,8 @@ void VEXO_CinematicCamera::OnFrame() {
     const Vec3 own = EulerAngles(Owner().Rotation());
     const Quat facingCar = Euler(own.x, EulerAngles(car.Rotation()).y + 180, own.z);
     const Quat rotation = Slerp(Owner().Rotation(), facingCar, kTurnRate * Time::Delta());
-    Owner().SetPose(car.Position() - rotation * kForward * kMetresAhead, rotation);
+    targetPosition = car.Position() - rotation * kForward * kMetresAhead;
+    Owner().SetPose(targetPosition, rotation);
 }
 
 void VEXO_FOVForCinematicCamera::OnCreate() {

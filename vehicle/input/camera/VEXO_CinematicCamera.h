@@ -7,7 +7,8 @@ namespace ll {
 /// The scene's mount that rides ahead of the player's car and looks back at it.
 class VEXO_CinematicCamera : public VEXO_Singleton<VEXO_CinematicCamera> {
 public:
-    Ref<Object> pivot;     ///< what the rig hangs on
+    Ref<Object> pivot;  ///< what the rig hangs on
+    Point targetPosition;
     float targetFOV = 60;  ///< degrees
 
     /// Makes `pivot` when there is none.

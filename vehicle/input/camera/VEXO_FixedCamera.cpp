@@ -52,9 +52,10 @@ void VEXO_FixedCamera::OnLateFrame() {
     const float nearFOV = distance <= maxDistance * kCloseUpShare ? kCloseUpFOV : maximumFOV;
     camera->targetFieldOfView = Lerp(nearFOV, minimumFOV, kZoomPace * distance / maxDistance);
 
+    targetPosition = car.Position() + car.Forward() * (speed * kLeadPerKmh);
     const Vec3 drift = -car.Forward() * (speed * kDriftPerKmh * Time::Delta());
     Owner().SetPosition(Owner().Position() + Owner().TransformDirection(drift));
-    Owner().LookAt(car.Position() + car.Forward() * (speed * kLeadPerKmh));
+    Owner().LookAt(targetPosition);
     if (distance > maxDistance) ChangePosition();
 }
 

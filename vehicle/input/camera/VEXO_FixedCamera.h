@@ -9,6 +9,7 @@ class VEXO_Camera;
 /// The scene's roadside mount: it watches the player's car go by, then jumps ahead of it.
 class VEXO_FixedCamera : public VEXO_Singleton<VEXO_FixedCamera> {
 public:
+    Point targetPosition;    ///< what it looks at, a little ahead of the car
     float maxDistance = 50;  ///< from the car; beyond it the mount moves, m
     float distance = 0;      ///< as last measured, m
     float minimumFOV = 20;   ///< for a far car, degrees
