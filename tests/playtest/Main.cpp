@@ -5,6 +5,7 @@
 #include "tests/playtest/Monkey.h"
 #include "tests/playtest/Soak.h"
 #include "tests/playtest/Story.h"
+#include "tests/playtest/Tour.h"
 
 namespace ll {
 namespace {
@@ -35,6 +36,10 @@ void AddCommands(CLI::App& app, Report& report) {
     soak.parser.add_option("--km", soak.options.km)->check(CLI::PositiveNumber)->capture_default_str();
 
     AddCommand(app, report, "handling", "Drive the saloon and the camper on the proving ground", &RunHandling);
+
+    const auto tour = AddCommand(app, report, "tour", "Take a picture of every scene, piece, panel and view", &RunTour);
+    tour.parser.add_option("DIR", tour.options.directory, "Where the pictures go")->required();
+    tour.parser.add_option("--size", tour.options.size)->type_name("WxH")->capture_default_str();
 
     const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);
     monkey.parser.add_option("--scene", monkey.options.scene)->capture_default_str();

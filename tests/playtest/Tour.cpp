@@ -1,0 +1,283 @@
+#include "tests/playtest/Tour.h"
+
+#include <filesystem>
+#include <set>
+
+#include "content/Content.h"
+#include "content/items/Items.h"
+#include "content/road/Pieces.h"
+#include "content/story/Town.h"
+#include "game/player/PlayerStats.h"
+#include "game/player/items/PickableObject.h"
+#include "game/player/weapons/WeaponManager.h"
+#include "game/road/WayPiece.h"
+#include "game/road/WaySpawnManager.h"
+#include "game/road/car/ControllerChanger.h"
+#include "game/shell/CharacterCanvas.h"
+#include "game/story/dialogue/DialogueItem.h"
+#include "game/story/dialogue/DialogueManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/host/Screenshot.h"
+#include "platform/render/Camera.h"
+#include "tests/support/TestWidgets.h"
+#include "vehicle/core/VEXO.h"
+#include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/core/VEXO_SceneManager.h"
+#include "vehicle/input/camera/VEXO_Camera.h"
+
+namespace ll {
+
+namespace {
+
+/// Long enough for a panel to fade in.
+constexpr double kMoment = 0.3;
+
+Vec2 ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        throw std::runtime_error("--size takes the form 1280x720");
+    }
+    return {width, height};
+}
+
+std::string FileNameOf(std::string_view title) {
+    std::string name;
+    for (const unsigned char letter : title) name += std::isalnum(letter) ? std::tolower(letter) : '-';
+    return name + ".png";
+}
+
+bool IsBlank(const Texture& picture) {
+    constexpr std::size_t kLeastColors = 8;
+    std::set<int> colors;
+    for (std::size_t i = 0; i < picture.bytes.size() && colors.size() < kLeastColors; i += 4) {
+        colors.insert(picture.bytes[i] / 16 << 8 | picture.bytes[i + 1] / 16 << 4 | picture.bytes[i + 2] / 16);
+    }
+    return colors.size() < kLeastColors;
+}
+
+/// One world and the pictures taken in it.
+class Tour {
+public:
+    Tour(const TourOptions& options, bool touch, Report& tourReport)
+        : world({.seed = options.seed, .touch = touch, .screenSize = ParseSize(options.size)}),
+          directory(options.directory),
+          report(tourReport) {
+        InstallContent();
+    }
+
+    int Pictures() const { return pictures; }
+
+    void EveryScene() {
+        for (const std::string& scene : Scenes::Names()) {
+            Load(scene);
+            Wait(2);
+            Take("scene " + scene);
+        }
+    }
+
+    void RoadPieces() {
+        LoadGame(story::kMissionCount);
+        ControllerChanger::Instance->ChangeController(true);
+        Wait(1);
+        Take("piece yard");
+        for (const auto& list :
+             {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), {road::TraderPiece(), story::Town()}}) {
+            for (const Template<WayPiece>& piece : list) Visit(piece);
+        }
+    }
+
+    void CameraModes() {
+        using enum VEXO_Camera::CameraMode;
+        const std::pair<VEXO_Camera::CameraMode, const char*> modes[] = {
+            {TPS, "chase"},           {FPS, "cabin"}, {WHEEL, "wheel"},         {FIXED, "fixed"},
+            {CINEMATIC, "cinematic"}, {TOP, "top"},   {TRUCKTRAILER, "trailer"}};
+        for (const auto& [mode, name] : modes) {
+            Load(mode == TRUCKTRAILER ? "demo-transport" : "demo-blank");
+            VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(mode);
+            hands::Hold(Key::W);
+            Wait(mode == TRUCKTRAILER ? 1 : 2.5);
+            hands::Release(Key::W);
+            Take(fmt::format("camera {}", name));
+        }
+    }
+
+    void Panels() {
+        MenuPanels();
+        WalkerPanels();
+        DrivingAndDeath();
+        VehiclePanels();
+    }
+
+private:
+    void MenuPanels() {
+        Load("menu");
+        Click("Settings");
+        TakePanel("settings");
+        Click("Close");
+        Click("Play");
+        // The bar is under way, and the game not yet there.
+        hands::RunFrame();
+        Take(PanelTitle("loading"));
+        while (Scenes::CurrentName() == "menu" && report.Passed()) hands::RunFrame();
+    }
+
+    void WalkerPanels() {
+        LoadGame(story::kFindKey);
+        CharacterCanvas& hud = *CharacterCanvas::Instance;
+        Wait(3);
+        TakePanel("announcement");
+        Wait(3);
+
+        // A canister in the hands, and another on offer.
+        const Object& eye = *PlayerStats::Instance->playerCam;
+        const auto isFuel = [](const items::CarriedKind& kind) { return &kind.data == items::Fuel(); };
+        const auto canister = items::TemplateOf(*std::ranges::find_if(items::CarriedKinds(), isFuel));
+        canister.Instantiate(eye.Position() + eye.Forward()).Interact();
+        hud.ShowNoEmptySlotWarning();
+        Wait(kMoment);
+        canister.Instantiate(eye.Position() + eye.Forward() * 1.5f - kUp * 0.2f);
+        hands::RunFrame();
+        Take(PanelTitle("interaction"));
+        Wait(3);
+
+        WeaponManager::Instance->UnlockNewWeapon(WeaponType::Machete);
+        WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
+        hud.ActiveSelectVeaponButton(true);
+        hud.ShowNoWayWithoutRVPanel();
+        TakePanel("armed");
+        Wait(3);
+
+        for (const auto& [show, name] : {std::pair{&CharacterCanvas::ActiveTradePanel, "trade"},
+                                         {&CharacterCanvas::ActiveRadioControlPanel, "radio"},
+                                         {&CharacterCanvas::ActiveSelectWeaponPanel, "weapons"}}) {
+            (hud.*show)(true);
+            TakePanel(name);
+            Click("Close");
+        }
+    }
+
+    void DrivingAndDeath() {
+        LoadGame(story::kTalkToTownBoss);
+        DialogueManager::Instance->StartNewDialogue(*Ref<DialogueHolder>(FindInScene<DialogueHolder>()));
+        TakePanel("dialogue");
+        DialogueManager::Instance->EndConversation();
+
+        ControllerChanger::Instance->ChangeController(true);
+        Wait(1);
+        TakePanel("driving");
+        Click("Get out");
+        PlayerStats::Instance->TakeDamage(PlayerStats::Instance->maxPlayerHealth);
+        Wait(6.5);
+        TakePanel("death");
+    }
+
+    void VehiclePanels() {
+        Load("demo-blank");
+        Click("Options");
+        TakePanel("options");
+        Choose("Gearbox", 1);
+        if (IsTouchDevice()) return SteeringModes();
+        Click("Controls");
+        TakePanel("controls");
+        Click("Steering <Keyboard>");
+        TakePanel("rebinding");
+        hands::Press(Key::Escape);
+    }
+
+    void SteeringModes() {
+        int index = 0;
+        for (const char* name : {"arrows", "tilt", "wheel", "joystick"}) {
+            Choose("Touch steering", index++);
+            Click("Close");
+            TakePanel(fmt::format("steering {}", name));
+            Click("Options");
+        }
+    }
+
+    /// From the driver's camera, on the way down into the piece's valley and at the bottom.
+    void Visit(const Template<WayPiece>& recipe) {
+        WaySpawnManager& generator = *WaySpawnManager::Instance;
+        generator.SpawnUniquePiece(recipe, *generator.GetLastWayPiece());
+        const Object& piece = generator.GetLastWayPiece()->Owner();
+        const road::Course& course = *piece.Require<road::RoadCourse>().course;
+        int view = 0;
+        for (const float share : {0.15f, 0.4f}) {
+            const float z = course.Length() * share;
+            VEXO::Transport(piece.Position() + course.At(z) + kUp * 0.2f, LookRotation(course.Direction(z)));
+            Wait(1.5);
+            Take(fmt::format("piece {} {}", recipe.Name(), ++view));
+        }
+    }
+
+    static void Wait(double seconds) {
+        const double end = Time::UnscaledNow() + seconds;
+        while (Time::UnscaledNow() < end) hands::RunFrame();
+    }
+
+    static void Load(std::string_view scene) {
+        Scenes::Load(scene);
+        Wait(kMoment);
+    }
+
+    static void LoadGame(int missionID) {
+        Service<story::DebugStart>().missionID = missionID;
+        Load("game");
+    }
+
+    void Click(std::string_view widget) {
+        report.Check(hands::ClickWidget(widget), fmt::format("'{}' is within reach in {}", widget, Scenes::CurrentName()));
+    }
+
+    static void Choose(std::string_view dropdown, int index) {
+        hands::Choose(Ref<Object>(hands::FindWidget(dropdown))->Require<Dropdown>(), index);
+    }
+
+    static std::string PanelTitle(std::string_view name) {
+        return fmt::format("{} {}", IsTouchDevice() ? "touch" : "panel", name);
+    }
+
+    void TakePanel(std::string_view name) {
+        Wait(kMoment);
+        Take(PanelTitle(name));
+    }
+
+    void Take(const std::string& title) {
+        const Texture picture = TakeScreenshot();
+        const std::string path = directory / FileNameOf(title);
+        report.Check(Camera::Main() && !IsBlank(picture), fmt::format("{} shows something", path));
+        report.Check(picture.SavePng(path), fmt::format("{} can be written", path));
+        ++pictures;
+    }
+
+    World world;
+    std::filesystem::path directory;
+    Report& report;
+    int pictures = 0;
+};
+
+}  // namespace
+
+Report RunTour(const TourOptions& options) {
+    std::filesystem::create_directories(options.directory);
+    const LogCapture log;
+    Report report;
+    std::int64_t pictures = 0;
+    for (const bool touch : {false, true}) {
+        Tour tour(options, touch, report);
+        if (!touch) {
+            tour.EveryScene();
+            tour.RoadPieces();
+            tour.CameraModes();
+        }
+        tour.Panels();
+        pictures += tour.Pictures();
+    }
+    report.Set("pictures", pictures);
+    report.Set("errors", std::ssize(log.Errors()));
+    report.Check(log.Errors().empty(), "no error is logged");
+    return report;
+}
+
+}  // namespace ll
