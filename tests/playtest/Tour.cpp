@@ -20,10 +20,13 @@
 #include "platform/core/Time.h"
 #include "platform/host/Screenshot.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "tests/support/TestWidgets.h"
 #include "vehicle/core/VEXO.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
+#include "vehicle/extras/customization/VEXO_CustomizationDemo.h"
+#include "vehicle/extras/customization/VEXO_UI_Customizer.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 
 namespace ll {
@@ -57,19 +60,18 @@ bool IsBlank(const Texture& picture) {
     return colors.size() < kLeastColors;
 }
 
-/// One world and the pictures taken in it.
+/// Each stop has a world of its own, so that nothing left over from one shows in the next.
 class Tour {
 public:
-    Tour(const TourOptions& options, bool touch, Report& tourReport)
-        : world({.seed = options.seed, .touch = touch, .screenSize = ParseSize(options.size)}),
+    Tour(const TourOptions& options, Report& tourReport)
+        : worldOptions{.seed = options.seed, .screenSize = ParseSize(options.size)},
           directory(options.directory),
-          report(tourReport) {
-        InstallContent();
-    }
+          report(tourReport) {}
 
     int Pictures() const { return pictures; }
 
     void EveryScene() {
+        NewWorld();
         for (const std::string& scene : Scenes::Names()) {
             Load(scene);
             Wait(2);
@@ -78,7 +80,7 @@ public:
     }
 
     void RoadPieces() {
-        LoadGame(story::kMissionCount);
+        Load("game", story::kMissionCount);
         ControllerChanger::Instance->ChangeController(true);
         Wait(1);
         Take("piece yard");
@@ -98,16 +100,17 @@ public:
             VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(mode);
             hands::Hold(Key::W);
             Wait(mode == TRUCKTRAILER ? 1 : 2.5);
-            hands::Release(Key::W);
             Take(fmt::format("camera {}", name));
         }
     }
 
-    void Panels() {
+    void Panels(bool touch) {
+        worldOptions.touch = touch;
         MenuPanels();
         WalkerPanels();
         DrivingAndDeath();
         VehiclePanels();
+        Workshop();
     }
 
 private:
@@ -120,11 +123,10 @@ private:
         // The bar is under way, and the game not yet there.
         hands::RunFrame();
         Take(PanelTitle("loading"));
-        while (Scenes::CurrentName() == "menu" && report.Passed()) hands::RunFrame();
     }
 
     void WalkerPanels() {
-        LoadGame(story::kFindKey);
+        Load("game", story::kFindKey);
         CharacterCanvas& hud = *CharacterCanvas::Instance;
         Wait(3);
         TakePanel("announcement");
@@ -159,7 +161,7 @@ private:
     }
 
     void DrivingAndDeath() {
-        LoadGame(story::kTalkToTownBoss);
+        Load("game", story::kTalkToTownBoss);
         DialogueManager::Instance->StartNewDialogue(*Ref<DialogueHolder>(FindInScene<DialogueHolder>()));
         TakePanel("dialogue");
         DialogueManager::Instance->EndConversation();
@@ -183,7 +185,6 @@ private:
         TakePanel("controls");
         Click("Steering <Keyboard>");
         TakePanel("rebinding");
-        hands::Press(Key::Escape);
     }
 
     void SteeringModes() {
@@ -193,6 +194,27 @@ private:
             Click("Close");
             TakePanel(fmt::format("steering {}", name));
             Click("Options");
+        }
+    }
+
+    /// Every tab, each with one of its choices put on the car.
+    void Workshop() {
+        Load("demo-customization");
+        Ref<VEXO_CustomizationDemo>(VEXO_CustomizationDemo::Instance())->EnableCustomization(*VEXO_SceneManager::Instance().activePlayerVehicle);
+        Wait(1);
+        const VEXO_UI_Customizer& tabs = *Ref<VEXO_UI_Customizer>(FindInScene<VEXO_UI_Customizer>());
+        const std::tuple<const char*, Button&, Object&> pages[] = {
+            {"paint", *tabs.paintsButton, *tabs.paints},         {"wheels", *tabs.wheelsButton, *tabs.wheels},
+            {"spoilers", *tabs.spoilersButton, *tabs.spoilers},  {"sirens", *tabs.sirensButton, *tabs.sirens},
+            {"decals", *tabs.decalsButton, *tabs.decals},        {"neon", *tabs.neonsButton, *tabs.neons},
+            {"upgrades", *tabs.upgradesButton, *tabs.upgrades},  {"tuning", *tabs.customizationButton, *tabs.customization},
+        };
+        for (const auto& [name, tab, page] : pages) {
+            hands::Click(tab.Owner());
+            report.Check(page.IsActive(), fmt::format("the workshop's {} page opens", name));
+            const auto choices = page.GetAllInChildren<Button>();
+            if (!choices.empty()) hands::Click(choices.back()->Owner());
+            TakePanel(fmt::format("workshop {}", name));
         }
     }
 
@@ -216,14 +238,16 @@ private:
         while (Time::UnscaledNow() < end) hands::RunFrame();
     }
 
-    static void Load(std::string_view scene) {
-        Scenes::Load(scene);
-        Wait(kMoment);
+    void NewWorld() {
+        world.emplace(worldOptions);
+        InstallContent();
     }
 
-    static void LoadGame(int missionID) {
+    void Load(std::string_view scene, std::optional<int> missionID = {}) {
+        NewWorld();
         Service<story::DebugStart>().missionID = missionID;
-        Load("game");
+        Scenes::Load(scene);
+        Wait(kMoment);
     }
 
     void Click(std::string_view widget) {
@@ -251,7 +275,8 @@ private:
         ++pictures;
     }
 
-    World world;
+    WorldOptions worldOptions;
+    std::optional<World> world;
     std::filesystem::path directory;
     Report& report;
     int pictures = 0;
@@ -263,18 +288,12 @@ Report RunTour(const TourOptions& options) {
     std::filesystem::create_directories(options.directory);
     const LogCapture log;
     Report report;
-    std::int64_t pictures = 0;
-    for (const bool touch : {false, true}) {
-        Tour tour(options, touch, report);
-        if (!touch) {
-            tour.EveryScene();
-            tour.RoadPieces();
-            tour.CameraModes();
-        }
-        tour.Panels();
-        pictures += tour.Pictures();
-    }
-    report.Set("pictures", pictures);
+    Tour tour(options, report);
+    tour.EveryScene();
+    tour.RoadPieces();
+    tour.CameraModes();
+    for (const bool touch : {false, true}) tour.Panels(touch);
+    report.Set("pictures", std::int64_t{tour.Pictures()});
     report.Set("errors", std::ssize(log.Errors()));
     report.Check(log.Errors().empty(), "no error is logged");
     return report;
