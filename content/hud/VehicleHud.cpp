@@ -149,7 +149,6 @@ void AddDashboard(Object& root, VEXO_UIManager& manager) {
     AddDrivingHints(dashboard, {{{"Throttle", "Brake", "Steering"}, "Drive"},
                                 {{"Handbrake"}, "Handbrake"},
                                 {{"NOS"}, "Boost"},
-                                {{"Gear Shift Up", "Gear Shift Down"}, "Gears"},
                                 {{"Change Camera"}, "Camera"},
                                 {{"Record", "Replay"}, "Record, replay"}});
 }

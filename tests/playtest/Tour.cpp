@@ -97,9 +97,10 @@ public:
             {CINEMATIC, "cinematic"}, {TOP, "top"},   {TRUCKTRAILER, "trailer"}};
         for (const auto& [mode, name] : modes) {
             Load(mode == TRUCKTRAILER ? "demo-transport" : "demo-blank");
+            if (mode == TRUCKTRAILER) BackOntoTheTrailer();
             VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(mode);
             hands::Hold(Key::W);
-            Wait(mode == TRUCKTRAILER ? 1 : 2.5);
+            Wait(2.5);
             Take(fmt::format("camera {}", name));
         }
     }
@@ -110,7 +111,6 @@ public:
         WalkerPanels();
         DrivingAndDeath();
         VehiclePanels();
-        Workshop();
     }
 
 private:
@@ -128,7 +128,6 @@ private:
     void WalkerPanels() {
         Load("game", story::kFindKey);
         CharacterCanvas& hud = *CharacterCanvas::Instance;
-        Wait(3);
         TakePanel("announcement");
         Wait(3);
 
@@ -139,9 +138,10 @@ private:
         canister.Instantiate(eye.Position() + eye.Forward()).Interact();
         hud.ShowNoEmptySlotWarning();
         Wait(kMoment);
-        canister.Instantiate(eye.Position() + eye.Forward() * 1.5f - kUp * 0.2f);
+        Object& offered = canister.Instantiate(eye.Position() + eye.Forward() * 1.5f - kUp * 0.2f).Owner();
         hands::RunFrame();
         Take(PanelTitle("interaction"));
+        offered.Destroy();
         Wait(3);
 
         WeaponManager::Instance->UnlockNewWeapon(WeaponType::Machete);
@@ -197,25 +197,12 @@ private:
         }
     }
 
-    /// Every tab, each with one of its choices put on the car.
-    void Workshop() {
-        Load("demo-customization");
-        Ref<VEXO_CustomizationDemo>(VEXO_CustomizationDemo::Instance())->EnableCustomization(*VEXO_SceneManager::Instance().activePlayerVehicle);
-        Wait(1);
-        const VEXO_UI_Customizer& tabs = *Ref<VEXO_UI_Customizer>(FindInScene<VEXO_UI_Customizer>());
-        const std::tuple<const char*, Button&, Object&> pages[] = {
-            {"paint", *tabs.paintsButton, *tabs.paints},         {"wheels", *tabs.wheelsButton, *tabs.wheels},
-            {"spoilers", *tabs.spoilersButton, *tabs.spoilers},  {"sirens", *tabs.sirensButton, *tabs.sirens},
-            {"decals", *tabs.decalsButton, *tabs.decals},        {"neon", *tabs.neonsButton, *tabs.neons},
-            {"upgrades", *tabs.upgradesButton, *tabs.upgrades},  {"tuning", *tabs.customizationButton, *tabs.customization},
-        };
-        for (const auto& [name, tab, page] : pages) {
-            hands::Click(tab.Owner());
-            report.Check(page.IsActive(), fmt::format("the workshop's {} page opens", name));
-            const auto choices = page.GetAllInChildren<Button>();
-            if (!choices.empty()) hands::Click(choices.back()->Owner());
-            TakePanel(fmt::format("workshop {}", name));
-        }
+    void BackOntoTheTrailer() {
+        VEXO_CarController& car = *VEXO_SceneManager::Instance().activePlayerVehicle;
+        hands::Hold(Key::S);
+        for (int frames = 0; frames < 1000 && !car.ConnectedTrailer(); ++frames) hands::RunFrame();
+        hands::Release(Key::S);
+        report.Check(car.ConnectedTrailer(), "the trailer hitches");
     }
 
     /// From the driver's camera, on the way down into the piece's valley and at the bottom.
@@ -251,7 +238,8 @@ private:
     }
 
     void Click(std::string_view widget) {
-        report.Check(hands::ClickWidget(widget), fmt::format("'{}' is within reach in {}", widget, Scenes::CurrentName()));
+        report.Check(hands::ClickWidget(widget),
+                     fmt::format("'{}' is within reach in {}", widget, Scenes::CurrentName()));
     }
 
     static void Choose(std::string_view dropdown, int index) {

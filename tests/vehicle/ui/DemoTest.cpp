@@ -6,6 +6,7 @@
 #include "vehicle/extras/demo/VEXO_CarSelectionExample.h"
 #include "vehicle/extras/demo/VEXO_Demo.h"
 #include "vehicle/extras/demo/VEXO_DemoAIO.h"
+#include "vehicle/extras/ui/VEXO_UI_DashboardButton.h"
 
 namespace ll {
 namespace {
@@ -20,10 +21,9 @@ std::string CarOnShow() {
 
 TEST(DemoTest, EveryDemoOpensFromTheLauncherAndLeadsBack) {
     const std::pair<const char*, const char*> demos[] = {
-        {"Pick a car", "demo-car-selection"},
-        {"Test track", "demo-blank"},
-        {"API", "demo-api"},
-        {"Override", "demo-override-inputs"},
+        {"City", "demo-city"},     {"Traffic", "demo-city-ai"},          {"Transport", "demo-transport"},
+        {"Damage", "demo-damage"}, {"Pick a car", "demo-car-selection"}, {"Test track", "demo-blank"},
+        {"API", "demo-api"},       {"Override", "demo-override-inputs"},
     };
     DemoWorld demo("demo", {.touch = true});
     const auto travel = [&](std::string_view button, std::string_view scene) {
@@ -55,6 +55,20 @@ TEST(DemoTest, ACardsTitleLightsUpUnderTheMouseAndIsPlainAgainAfterTheVisit) {
     EXPECT_LT(title.color.b, plain.b - 0.3f);
     hands::Click(card);
     EXPECT_EQ(title.color, plain);
+}
+
+TEST(DemoTest, OnlyAClickOnItsButtonUnhitchesTheTrailer) {
+    DemoWorld demo("demo-transport");
+    hands::Hold(Key::S);
+    ASSERT_TRUE(demo.RunUntil([&] { return demo.Player()->ConnectedTrailer() != nullptr; }, 20));
+    hands::Release(Key::S);
+
+    auto& button = demo.Widget<VEXO_UI_DashboardButton>("Unhitch");
+    button.imageOn = button.Owner().AddChild("On");
+    button.CheckImage();
+    EXPECT_TRUE(demo.Player()->ConnectedTrailer());
+    demo.Click({"Unhitch"});
+    EXPECT_FALSE(demo.Player()->ConnectedTrailer());
 }
 
 TEST(DemoTest, ASwappedCarKeepsPlaceAndMotionAndABadChoiceKeepsTheCar) {

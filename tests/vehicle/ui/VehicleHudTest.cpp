@@ -77,7 +77,8 @@ TEST_F(VehicleHudTest, TheGearControlsFitTheGearbox) {
 }
 
 TEST_F(VehicleHudTest, EveryOptionTakesEffectAndIsShownAgainAfterARestart) {
-    const std::pair<const char*, int> choices[] = {{"Handling", 2}, {"Touch steering", 3}, {"Graphics", 0}, {"Sound", 1}};
+    const std::pair<const char*, int> choices[] = {
+        {"Handling", 2}, {"Touch steering", 3}, {"Graphics", 0}, {"Sound", 1}};
     Click({"Options"});
     for (const auto& [option, index] : choices) Choose(option, index);
     EXPECT_EQ(VEXO_Script::VEXOSettings().behaviorSelectedIndex, 2);
@@ -116,6 +117,16 @@ TEST_F(VehicleHudTest, EachAidsSwitchMirrorsIt) {
     Hud().customization = Object::Create("Workshop");
     hands::Press(Key::Escape);
     EXPECT_FALSE(Hud().settings->IsActive() || Hud().customization->IsActive());
+}
+
+TEST_F(VehicleHudTest, MarkersFollowTheRecorder) {
+    for (const auto& [key, recording, replaying] :
+         {std::tuple{Key::R, true, false}, {Key::R, false, false}, {Key::P, false, true}}) {
+        RunSeconds(0.5);
+        hands::Press(key);
+        EXPECT_EQ(Hud().recording->IsActive(), recording);
+        EXPECT_EQ(Hud().replaying->IsActive(), replaying);
+    }
 }
 
 TEST_F(VehicleHudTest, ASecondMessageStaysItsFullTime) {
