@@ -52,17 +52,6 @@ SharedMesh ToSlottedMesh(const std::vector<Model>& slots) {
     return Share(std::move(mesh));
 }
 
-Model ToModel(const Mesh& mesh) {
-    Model model;
-    model.faces.resize(mesh.TriangleCount());
-    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
-        const std::uint32_t vertex = mesh.indices[i];
-        model.faces[i / 3].corners[i % 3] = mesh.positions[vertex];
-        model.faces[i / 3].colors[i % 3] = mesh.colors.empty() ? kWhite : mesh.colors[vertex];
-    }
-    return model;
-}
-
 const SharedMaterial& GlossyMaterial() {
     static const SharedMaterial material = Share(Material{.name = "Glossy", .gloss = 0.45f});
     return material;

@@ -9,8 +9,6 @@ namespace ll::kit {
 SharedMesh ToMesh(const Model& model);
 /// One material slot for each model, in order.
 SharedMesh ToSlottedMesh(const std::vector<Model>& slots);
-/// For composing with a mesh that is already made.
-Model ToModel(const Mesh& mesh);
 
 // Materials that show the model's own colours. The default one is matt.
 

@@ -67,10 +67,10 @@ TEST(Kit, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
 TEST(Kit, AMeshKeepsItsFacesFlatAndItsSlotsApart) {
     const SharedMesh mesh = ToSlottedMesh({Box({1, 1, 1}, kRed), Sphere(1, kBlue)});
     EXPECT_EQ(mesh->slotStarts, std::vector<std::uint32_t>{36});
-    const Model model = ToModel(*mesh);
+    const Model model = Box({1, 1, 1}, kRed) + Sphere(1, kBlue);
     for (std::size_t i = 0; i < mesh->indices.size(); ++i) {
         EXPECT_GT(Dot(mesh->normals[mesh->indices[i]], model.faces[i / 3].Normal()), 0.999f);
-        EXPECT_EQ(model.faces[i / 3].colors[i % 3], i < 36 ? kRed : kBlue);
+        EXPECT_EQ(mesh->positions[mesh->indices[i]], model.faces[i / 3].corners[i % 3]);
     }
 }
 
