@@ -5,6 +5,8 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/ProvingGround.h"
+#include "content/scenes/ShowcaseScene.h"
+#include "content/scenes/Workshop.h"
 #include "content/settings/DrivingControls.h"
 #include "content/settings/LayerMatrix.h"
 #include "content/settings/VehicleSettings.h"
@@ -27,6 +29,8 @@ void InstallContent() {
     Scenes::Register(proving::CamperScene());
     city::InstallScenes();
     InstallDemoLauncher();
+    InstallWorkshop();
+    Scenes::Register(ShowcaseScene());
 }
 
 }  // namespace ll

@@ -1,6 +1,7 @@
 #include "content/hud/DemoHud.h"
 
 #include "content/hud/Widgets.h"
+#include "content/scenes/ShowcaseScene.h"
 #include "platform/input/Cursor.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/extras/demo/DemoPanels.h"
@@ -65,6 +66,9 @@ Object& AddLauncherMenu(Object& root) {
         Object& row = AddStack(grid, "Row", Sized(0, kCardSize.y), Stack::Direction::Right);
         for (const DemoCard& demo : demos) AddDemoCard(row, demo);
     }
+
+    AddButton(menu, "Model showcase", {anchor::kTopRight, Vec2(-kMargin), {0, RowHeight()}}, {Glyph::Star})
+        .onClick.Add(&menu, [] { VEXO_DemoAIO::Instance->LoadScene(kShowcaseScene); });
     return menu;
 }
 

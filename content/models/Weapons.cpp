@@ -42,6 +42,16 @@ Model Machete() {
 }
 
 Model Colt() {
+    return ColtFrame() + ColtCylinder().Turned(90, 0, 0).At(kColtCylinderCenter);
+}
+
+Model ColtCylinder() {
+    return {Cylinder(0.024f, 0.05f, kSteel, 12),
+            Cylinder(0.005f, 0.034f, kCharcoal, 4).At(0.0205f, 0.009f, 0).Radial(6),
+            Cylinder(0.005f, 0.053f, kBrass, 6).At(0, 0, 0.016f).Radial(6)};
+}
+
+Model ColtFrame() {
     constexpr Color kBlued = Color::Hex(0x59616c);
     const float bore = kColtMuzzle.y;
     const float muzzle = kColtMuzzle.z;
@@ -51,13 +61,9 @@ Model Colt() {
                        {0.008f, -0.052f}, {-0.04f, -0.056f}, {-0.032f, 0.005f}};
     const Profile hammer{{0.012f, 0.07f},  {0.012f, 0.094f},  {-0.004f, 0.098f},
                          {-0.02f, 0.108f}, {-0.016f, 0.094f}, {-0.004f, 0.07f}};
-    const Model drum{Cylinder(0.024f, 0.05f, kSteel, 12),
-                     Cylinder(0.005f, 0.034f, kCharcoal, 4).At(0.0205f, 0.009f, 0).Radial(6),
-                     Cylinder(0.005f, 0.053f, kBrass, 6).At(0, 0, 0.016f).Radial(6)};
     return {ExtrudeX(frame, 0.02f, kBlued, 0.004f),
             ExtrudeX(grip, 0.031f, kWood, 0.007f),
             ExtrudeX(hammer, 0.008f, kCharcoal),
-            drum.Turned(90, 0, 0).At(0, 0.066f, 0.05f),
             Rod({0, bore, 0.09f}, {0, bore, muzzle}, 0.011f, kBlued, 8),
             Rod({0, bore, muzzle - 0.01f}, {0, bore, muzzle + 0.001f}, 0.006f, kRubber),
             Rod({0, 0.064f, 0.09f}, {0, 0.064f, 0.185f}, 0.006f, kSteel),

@@ -7,6 +7,7 @@
 #include "content/sounds/EngineSounds.h"
 #include "content/sounds/VehicleSounds.h"
 #include "content/vehicles/Cameras.h"
+#include "content/vehicles/Customizing.h"
 #include "content/vehicles/Effects.h"
 #include "platform/core/World.h"
 
@@ -113,6 +114,7 @@ VEXO_Settings Vehicle() {
     settings.behaviorTypes = {Balanced(), Arcade(), Drift(), Simulation()};
     settings.mobileControllerEnabled = IsTouchDevice();
     settings.vehicleColliderMaterial = surfaces::Bodywork();
+    settings.defaultDecalMaterial = settings.defaultNeonMaterial = vehicles::BlankProjection();
     AddSounds(settings);
     AddTemplates(settings);
     return settings;

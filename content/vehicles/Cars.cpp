@@ -5,6 +5,7 @@
 #include "content/vehicles/CarAssembly.h"
 #include "content/vehicles/CarDamage.h"
 #include "content/vehicles/Trailer.h"
+#include "content/vehicles/Customizing.h"
 #include "game/road/Tags.h"
 #include "platform/render/Light.h"
 #include "vehicle/addons/VEXO_Limiter.h"
@@ -92,15 +93,15 @@ VEXO_CarController& BuildCamper(Object& root) {
 }
 
 Template<VEXO_CarController> Saloon() {
-    return {"Saloon", BuildSaloon};
+    return {"Saloon", [](Object& root) { AddCustomizer(BuildSaloon(root), models::SaloonBody()); }};
 }
 
 Template<VEXO_CarController> Coupe() {
-    return {"Coupe", BuildCoupe};
+    return {"Coupe", [](Object& root) { AddCustomizer(BuildCoupe(root), models::CoupeBody()); }};
 }
 
 Template<VEXO_CarController> Estate() {
-    return {"Estate", BuildEstate};
+    return {"Estate", [](Object& root) { AddCustomizer(BuildEstate(root), models::EstateBody()); }};
 }
 
 Template<VEXO_CarController> Camper() {

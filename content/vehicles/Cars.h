@@ -19,6 +19,7 @@ VEXO_CarController& BuildEstate(Object& root);
 /// and whatever else the walker uses are the game's to add, at models::GetCamperFittings().
 VEXO_CarController& BuildCamper(Object& root);
 
+// The three road cars come with a customizer, and so look as the player last left them.
 Template<VEXO_CarController> Saloon();
 Template<VEXO_CarController> Coupe();
 Template<VEXO_CarController> Estate();

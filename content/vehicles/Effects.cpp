@@ -213,8 +213,18 @@ Template<> TyreSmoke() {
 }
 
 Template<> Dust(const Color& color) {
-    return {"Dust", [color](Object& root) {
-                ParticleSystem& dust = AddWheelCloud(root, Lerp(color, kWhite, 0.4f).WithAlpha(0.45f));
+    // The ground's colour lies in the picture, because tuning gives every cloud of a car the same start colour.
+    Texture tinted = *Puff();
+    const Color tint = Lerp(color, kWhite, 0.4f);
+    for (int y = 0; y < tinted.height; ++y) {
+        for (int x = 0; x < tinted.width; ++x) {
+            const Color plain = tinted.Pixel(x, y);
+            tinted.SetPixel(x, y, tint.Shaded(plain.r).WithAlpha(plain.a));
+        }
+    }
+    return {"Dust", [puff = Share(std::move(tinted))](Object& root) {
+                ParticleSystem& dust = AddWheelCloud(root, kWhite.WithAlpha(0.45f));
+                dust.texture = puff;
                 dust.acceleration = {0.4f, 0.6f, 0};
             }};
 }

@@ -1,5 +1,7 @@
 #include "content/models/cars/Coachwork.h"
 
+#include <map>
+
 #include "content/kit/Lettering.h"
 #include "content/kit/Meshes.h"
 #include "content/kit/Palette.h"
@@ -213,9 +215,15 @@ BodyBox BoxBetween(const Vec3& corner, const Vec3& opposite) {
 }
 
 MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh) {
-    Material paint = *GlossyMaterial();
-    paint.color = body.paint;
-    MeshRenderer& renderer = AddModel(object, std::move(mesh), Share(std::move(paint)));
+    // One material a body, by which a respray finds the shell and all its panels.
+    static std::map<std::string, SharedMaterial> paints;
+    SharedMaterial& paint = paints[body.name];
+    if (!paint || paint->color != body.paint) {
+        Material tinted = *GlossyMaterial();
+        tinted.color = body.paint;
+        paint = Share(std::move(tinted));
+    }
+    MeshRenderer& renderer = AddModel(object, std::move(mesh), paint);
     renderer.SetMaterial(Material::Default(), kTrimSlot);
     renderer.SetMaterial(GlassMaterial(), kGlassSlot);
     return renderer;

@@ -62,13 +62,14 @@ void SurfacePass::DrawDecals(const View& view, std::span<const DrawItem> receive
 
         const Mat4 toDecal = glm::inverse(pose);
         const Frustum inside(toDecal);
+        const bool takesLight = material->lit && material->blend != Blend::Additive;
         for (DrawItem item : receivers) {
             if (item.held) continue;
             const std::uint32_t first = item.firstIndex, end = first + item.indexCount;
             for (const GpuMesh::Cluster& cluster : item.mesh->Clusters()) {
                 if (cluster.firstIndex < first || cluster.firstIndex >= end) continue;
                 if (!inside.Touches(cluster.box.Transformed(item.pose))) continue;
-                Prepare(SurfaceKind::Decal, false, *material,
+                Prepare(SurfaceKind::Decal, takesLight && item.lamps != 0, *material,
                         {.blends = true, .writesDepth = false, .onSurface = true, .mirrored = item.IsMirrored()});
                 SetUniform(shaderInUse->uToDecal, toDecal);
                 item.firstIndex = cluster.firstIndex;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
+#include "content/scenes/Workshop.h"
 #include "game/player/ObjectInteractPanel.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/TestWidgets.h"
 #include "tests/support/TestWorld.h"
+#include "vehicle/core/VEXO.h"
 #include "vehicle/extras/ui/VEXO_UIManager.h"
 
 namespace ll {
@@ -126,6 +128,25 @@ TEST_P(LayoutTest, TheMenuAndTheDemos) {
     }
     Load("demo");
     ExpectTidy(RootObjects());
+}
+
+TEST_P(LayoutTest, TheWorkshopAndTheShowcase) {
+    const auto expectTidyTabs = [this](std::initializer_list<const char*> tabs, const std::vector<Object*>& roots) {
+        for (const char* tab : tabs) {
+            ASSERT_TRUE(hands::ClickWidget(tab)) << tab;
+            ExpectTidy(roots);
+        }
+    };
+    const auto tabs = {"Paint", "Wheels", "Spoilers", "Sirens", "Decals", "Neon", "Upgrades", "Tuning"};
+    Load("demo-customization");
+    for (const Point& place : {kShowroomPlace, kFittingBayPlace}) {
+        VEXO::Transport(place, {});
+        test.RunFrames(3);
+        expectTidyTabs(tabs, RootObjects());
+        ASSERT_TRUE(hands::ClickWidget("Done"));
+    }
+    Load("showcase");
+    expectTidyTabs({"Character", "Revolver", "Fly"}, RootObjects());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LayoutTest, testing::Bool());

@@ -101,6 +101,16 @@ bool Read(const Json& json, T& value) {
     return readable;
 }
 
+/// Far outside anything a car is tuned to lie values that throw it out of the world.
+bool IsDrivable(const VEXO_CustomizationData& data) {
+    constexpr float kLongestTravel = 2;  // m
+    constexpr float kStiffest = 1e6f;    // N/m, and N s/m
+    const auto forces = {data.suspensionSpringForceFront, data.suspensionSpringForceRear, data.suspensionDamperFront,
+                         data.suspensionDamperRear};
+    return std::min(forces) >= 0 && std::max(forces) <= kStiffest &&
+           std::max(data.suspensionDistanceFront, data.suspensionDistanceRear) <= kLongestTravel;
+}
+
 }  // namespace
 
 std::string ToJson(const VEXO_CustomizationLoadout& loadout) {
@@ -109,7 +119,8 @@ std::string ToJson(const VEXO_CustomizationLoadout& loadout) {
 
 std::shared_ptr<VEXO_CustomizationLoadout> ParseLoadout(std::string_view text) {
     auto loadout = std::make_shared<VEXO_CustomizationLoadout>();
-    return Read(Json::parse(text, nullptr, false), *loadout) ? loadout : nullptr;
+    const bool sound = Read(Json::parse(text, nullptr, false), *loadout) && IsDrivable(*loadout->customizationData);
+    return sound ? loadout : nullptr;
 }
 
 }  // namespace ll

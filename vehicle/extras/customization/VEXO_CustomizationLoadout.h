@@ -81,7 +81,8 @@ struct VEXO_CustomizationLoadout final : IVEXO_LoadoutComponent {
 
 /// Compact, with the keys in the order of the fields.
 std::string ToJson(const VEXO_CustomizationLoadout& loadout);
-/// Null for a text that is no loadout. A missing key keeps its default, and an unknown one is ignored.
+/// Null for a text that is no loadout, or whose suspension no car could stand on. A missing key keeps its default, and
+/// an unknown one is ignored.
 std::shared_ptr<VEXO_CustomizationLoadout> ParseLoadout(std::string_view text);
 
 }  // namespace ll
