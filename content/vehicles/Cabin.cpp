@@ -48,9 +48,12 @@ void AddDriver(Object& root, const models::CarBody& body) {
     constexpr float kHeadroom = 1.05f;
     Vec3 seat = body.driverSeat;
     seat.y = std::min(seat.y, body.roofTop.y - kHeadroom);
+    // It leans back as it sinks, or its feet would go through the floor.
+    constexpr float kLeanPerMetre = 130;  // degrees
+    const Quat lean = Euler((seat.y - body.driverSeat.y) * kLeanPerMetre, 0, 0);
 
     auto& driver = root.Add<VEXO_CharacterController>();
-    driver.animator = models::AddFigure(root.Find("Body")->AddChild("Driver", seat), models::Figure::Driver);
+    driver.animator = models::AddFigure(root.Find("Body")->AddChild("Driver", seat, lean), models::Figure::Driver);
     driver.driverSteeringParameter = "Steering";
     driver.driverShiftingGearParameter = "ShiftingGear";
     driver.driverDangerParameter = "Danger";
