@@ -2,7 +2,6 @@
 
 #include "content/scenes/Workshop.h"
 #include "content/vehicles/Cars.h"
-#include "platform/math/RandomSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DecalProjector.h"
 #include "platform/render/MeshRenderer.h"
@@ -10,6 +9,7 @@
 #include "platform/storage/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/support/MutatedText.h"
 #include "tests/vehicle/ui/DemoWorld.h"
 #include "vehicle/chassis/VEXO_Axle.h"
 #include "vehicle/chassis/VEXO_Stability.h"
@@ -244,10 +244,7 @@ TEST(WorkshopTest, MutatedTextNeverWrecksTheWorld) {
 
     std::vector<std::string> texts;
     RandomSource random(5);
-    for (int i = 0; i < 40; ++i) {
-        std::string& text = texts.emplace_back(sound);
-        text[random.Range(0, static_cast<int>(text.size()))] = random.Pick("{}[]\",:-e.09\xff");
-    }
+    for (int i = 0; i < 80; ++i) texts.push_back(Mutated(sound, random));
     for (const char* number : {"0", "2", "1e6", "-1", "-50000", "3e38", "-3e38", "1e-40"}) {
         for (const std::string key : {"Distance", "SpringForce", "Damper", "Target", "cambers"}) {
             texts.push_back(
