@@ -48,7 +48,6 @@ Icon General(Glyph glyph) {
         case Glyph::Check: return Icon().Line({{4.5f, 12}, {9.5f, 7}, {19.5f, 17.5f}}, kThick);
         case Glyph::Left: return Chevron();
         case Glyph::Right: return Chevron().Mirrored();
-        case Glyph::Up: return Icon().Line({{5, 8.5f}, {12, 15.5f}, {19, 8.5f}}, kThick);
         case Glyph::Down: return Icon().Line({{5, 15.5f}, {12, 8.5f}, {19, 15.5f}}, kThick);
         case Glyph::Plus: return Icon().Line({{5, 12}, {19, 12}}, kThick).Line({{12, 5}, {12, 19}}, kThick);
         case Glyph::Minus: return Icon().Line({{5, 12}, {19, 12}}, kThick);
@@ -80,7 +79,6 @@ Icon General(Glyph glyph) {
                 .Line({{6, 17}, {7, 3.5f}, {17, 3.5f}, {18, 17}})
                 .Line({{10.2f, 14}, {10.2f, 7.5f}}, kThin)
                 .Line({{13.8f, 14}, {13.8f, 7.5f}}, kThin);
-        case Glyph::Menu: return Icon().Line({{4, 18}, {20, 18}}).Line({{4, 12}, {20, 12}}).Line({{4, 6}, {20, 6}});
         case Glyph::Speaker:
             return Icon()
                 .Polygon({{3, 14.5f}, {6.5f, 14.5f}, {11, 18.5f}, {11, 5.5f}, {6.5f, 9.5f}, {3, 9.5f}}, 0.7f)
@@ -105,12 +103,6 @@ Icon General(Glyph glyph) {
                 .Disc({14, 14}, 1.1f)
                 .Disc({18, 14}, 1.1f)
                 .Line({{7.5f, 9.7f}, {16.5f, 9.7f}}, 1.8f);
-        case Glyph::Mouse:
-            return Icon()
-                .Line({{12, 15}, {12, 9}}, 14)
-                .Line({{12, 15}, {12, 9}}, 10.4f)
-                .CutOut()
-                .Line({{12, 17}, {12, 13.5f}});
         default: return {};
     }
 }

@@ -13,8 +13,8 @@ class Icon;
 enum class Glyph {
     None,
     // General
-    Play, Close, Check, Left, Right, Up, Down, Plus, Minus, Settings, Restart, Home, Link, Lock, Warning, Trash, Menu,
-    Speaker, Power, Search, Flag, Star, Speech, Keyboard, Mouse,
+    Play, Close, Check, Left, Right, Down, Plus, Minus, Settings, Restart, Home, Link, Lock, Warning, Trash,
+    Speaker, Power, Search, Flag, Star, Speech, Keyboard,
     // On foot
     Heart, Coin, Fuel, Road, Hand, Use, Drop, Throw, Jump, Crouch, Sprint, Attack, Weapons, Bag, Radio,
     // Driving

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/items/Items.h"
 #include "content/road/Pieces.h"
+#include "content/scenes/Workshop.h"
 #include "content/story/Town.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/items/PickableObject.h"
@@ -20,13 +21,10 @@
 #include "platform/core/Time.h"
 #include "platform/host/Screenshot.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Button.h"
 #include "tests/support/TestWidgets.h"
 #include "vehicle/core/VEXO.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
-#include "vehicle/extras/customization/VEXO_CustomizationDemo.h"
-#include "vehicle/extras/customization/VEXO_UI_Customizer.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 
 namespace ll {
@@ -111,6 +109,8 @@ public:
         WalkerPanels();
         DrivingAndDeath();
         VehiclePanels();
+        Workshop();
+        Showcase();
     }
 
 private:
@@ -194,6 +194,29 @@ private:
             Click("Close");
             TakePanel(fmt::format("steering {}", name));
             Click("Options");
+        }
+    }
+
+    /// Every tab, with a choice from each put on the car.
+    void Workshop() {
+        const std::pair<const char*, const char*> tabs[] = {
+            {"Paint", "Blue"},    {"Wheels", "Gold mesh"}, {"Spoilers", "Race wing"}, {"Sirens", "Light bar"},
+            {"Decals", "Flames"}, {"Neon", "Lime"},        {"Upgrades", nullptr},     {"Tuning", nullptr}};
+        Load("demo-customization");
+        VEXO::Transport(kShowroomPlace, {});
+        Wait(1);
+        for (const auto& [tab, choice] : tabs) {
+            Click(tab);
+            if (choice) Click(choice);
+            TakePanel(fmt::format("workshop {}", tab));
+        }
+    }
+
+    void Showcase() {
+        Load("showcase");
+        for (const char* tab : {"Character", "Revolver", "Fly"}) {
+            Click(tab);
+            TakePanel(fmt::format("showcase {}", tab));
         }
     }
 

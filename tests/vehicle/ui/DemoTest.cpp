@@ -21,10 +21,17 @@ std::string CarOnShow() {
 
 TEST(DemoTest, EveryDemoOpensFromTheLauncherAndLeadsBack) {
     const std::pair<const char*, const char*> demos[] = {
-        {"City", "demo-city"},     {"Traffic", "demo-city-ai"},          {"Transport", "demo-transport"},
-        {"Damage", "demo-damage"}, {"Pick a car", "demo-car-selection"}, {"Test track", "demo-blank"},
-        {"API", "demo-api"},       {"Override", "demo-override-inputs"},
-        {"Workshop", "demo-customization"},   {"Model showcase", "showcase"},
+        {"City", "demo-city"},
+        {"Traffic", "demo-city-ai"},
+        {"Transport", "demo-transport"},
+        {"Damage", "demo-damage"},
+        {"Workshop", "demo-customization"},
+        {"Pick a car", "demo-car-selection"},
+        {"Test track", "demo-blank"},
+        {"API", "demo-api"},
+        {"Override", "demo-override-inputs"},
+        {"Workshop", "demo-customization"},
+        {"Model showcase", "showcase"},
     };
     DemoWorld demo("demo", {.touch = true});
     const auto travel = [&](std::string_view button, std::string_view scene) {
