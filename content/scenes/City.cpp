@@ -13,7 +13,10 @@
 #include "platform/navigation/NavTile.h"
 #include "platform/ui/Canvas.h"
 #include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/extras/ai/VEXO_AI.h"
+#include "vehicle/extras/ai/VEXO_AIWaypointsContainer.h"
 #include "vehicle/extras/trailer/VEXO_TrailerController.h"
+#include "vehicle/feedback/effects/VEXO_Lod.h"
 
 namespace ll::city {
 namespace {
@@ -59,6 +62,12 @@ void AddGround(Object& town, const Assets& assets) {
     kit::AddSlab(meadow, kMeadow, kMeadowLevel).SetMaterial(surfaces::Grass());
 }
 
+void AddPlayersCar(SceneBuilder& scene, const Template<VEXO_CarController>& car, const Point& position,
+                   const Quat& rotation = {}) {
+    // Being teleported away from the camera would make its damage part forget that there is anything to repair.
+    scene.Add(car, position, rotation).LOD()->forceToFirstLevel = true;
+}
+
 /// Says what there is to do, for a few seconds.
 void AddTip(SceneBuilder& scene, std::string_view text) {
     constexpr float kSeconds = 9;
@@ -71,11 +80,11 @@ void AddTip(SceneBuilder& scene, std::string_view text) {
     canvas.DestroyAfter(kSeconds);
 }
 
-void BuildCity(SceneBuilder& scene) {
-    scene.Add(vehicles::Saloon(), OnGround(kArrival), kEastwards);
+void BuildCity(SceneBuilder& scene, const Object& /*town*/) {
+    AddPlayersCar(scene, vehicles::Saloon(), OnGround(kArrival), kEastwards);
 }
 
-void BuildTraffic(SceneBuilder& scene) {
+void BuildTraffic(SceneBuilder& scene, const Object& town) {
     const struct {
         const char* name;
         VEXO_CarController& (*build)(Object&);
@@ -88,27 +97,27 @@ void BuildTraffic(SceneBuilder& scene) {
     for (const auto& driver : drivers) {
         Object& car = scene.Add(fmt::format("AI {}", driver.name), OnGround(driver.place), Yaw(driver.yaw));
         driver.build(car);
-        vehicles::AddDriver(car);
+        vehicles::AddDriver(car).waypointsContainer = town.GetInChildren<VEXO_AIWaypointsContainer>();
     }
     // Out of their way on the forecourt, looking at the street.
-    scene.Add(vehicles::Coupe(), OnGround({-42, -52}), Yaw(130));
+    AddPlayersCar(scene, vehicles::Coupe(), OnGround({-42, -52}), Yaw(130));
 }
 
-void BuildDamage(SceneBuilder& scene) {
+void BuildDamage(SceneBuilder& scene, const Object& /*town*/) {
     scene.Add(hud::TelemetryPanel());
-    scene.Add(vehicles::Saloon(), OnGround({44, -22}));
+    AddPlayersCar(scene, vehicles::Saloon(), OnGround({44, -22}));
 }
 
-void BuildTransport(SceneBuilder& scene) {
+void BuildTransport(SceneBuilder& scene, const Object& /*town*/) {
     // A few metres of reversing lie between the two, and the teleporter is straight ahead.
     AddTip(scene, "Reverse onto the trailer behind you, then take the gate.");
     scene.Add(vehicles::Trailer(), OnGround({kTeleporter.x, 10}));
-    scene.Add(vehicles::Estate(), OnGround({kTeleporter.x, 19.5f}));
+    AddPlayersCar(scene, vehicles::Estate(), OnGround({kTeleporter.x, 19.5f}));
 }
 
 }  // namespace
 
-void AddTown(SceneBuilder& scene) {
+Object& AddTown(SceneBuilder& scene) {
     const Assets& assets = GetAssets();
     Object& town = scene.Add("Town");
     AddGround(town, assets);
@@ -120,6 +129,7 @@ void AddTown(SceneBuilder& scene) {
     AddMachines(town);
     AddProps(town);
     AddCircuit(town);
+    return town;
 }
 
 void InstallScenes() {
@@ -129,8 +139,7 @@ void InstallScenes() {
                                         {"demo-transport", &BuildTransport}}) {
         const auto build = [addCars](SceneBuilder& scene) {
             AddDrivingRig(scene);
-            AddTown(scene);
-            addCars(scene);
+            addCars(scene, AddTown(scene));
         };
         Scenes::Register({name, build, {[] { GetAssets(); }}});
     }

@@ -37,7 +37,7 @@ inline const Vec2 kRoadworks{30, 67};
 inline const Vec2 kBreakdown{10, -67};
 
 /// The ground and all that stands on it, without a car or a camera.
-void AddTown(SceneBuilder& scene);
+Object& AddTown(SceneBuilder& scene);
 
 /// "demo-city", "demo-city-ai", "demo-damage" and "demo-transport".
 void InstallScenes();

@@ -12,11 +12,14 @@ VEXO_AI& AddDriver(Object& car) {
     driver.Reset();
     driver.waypointReachThreshold = 12;
     driver.raceLookAhead = 45;
-    driver.roadGrip = 0.06f;
+    // A straight counts as a bend of 1,000 m, so this is also what holds it to 70 km/h.
+    driver.roadGrip = 0.04f;
+    // Any harder, and the front tyres have no grip left to steer with.
+    driver.maxBrake = 0.7f;
     driver.agressiveness = 1.5f;
     driver.steerSensitivity = 2;
     driver.minLookAhead = 12;
-    driver.lookAheadPerKph = 0.36f;
+    driver.lookAheadPerKph = 0.45f;
     driver.followTargetDistance = 7;
     driver.kp = 0.8f;
     // The integral is never limited, so any gain on it would floor the throttle for good after a few laps.
@@ -24,7 +27,8 @@ VEXO_AI& AddDriver(Object& car) {
     driver.kd = 0;
 
     auto& avoidance = seat.Add<VEXO_AIDynamicObstacleAvoidance>();
-    avoidance.dynamicObstacleLayers = LayerMask::Of({VEXO_Script::VEXOSettings().VEXOObstacleLayer});
+    const VEXO_Settings& settings = VEXO_Script::VEXOSettings();
+    avoidance.dynamicObstacleLayers = LayerMask::Of({settings.VEXOObstacleLayer, settings.VEXOLayer});
     avoidance.detectionRadius = 36;
     avoidance.poolUpdateInterval = 0.1f;
     avoidance.safetyMargin = 1.2f;

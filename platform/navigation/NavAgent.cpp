@@ -15,6 +15,8 @@ namespace {
 constexpr float kSameDestination = 0.15f;
 /// How far from the mesh an agent still finds it, m.
 const Vec3 kFooting{2, 3, 2};
+/// One that only plans, as for a car that has left the road, finds it from this far, m.
+const Vec3 kPlannerReach{30, 10, 30};
 /// The mesh only roughly follows the ground, which is looked for this far above and below it, m.
 constexpr float kGroundRange = 0.6f;
 /// Aiming this far inside the stopping distance makes sure that it is reached, m.
@@ -127,7 +129,8 @@ Vec3 NavAgent::Separation() const {
 }
 
 bool NavAgent::Settle() {
-    const std::optional<Point> onMesh = Service<NavWorld>().Sample(position, kFooting);
+    std::optional<Point> onMesh = Service<NavWorld>().Sample(position, kFooting);
+    if (!onMesh && !updatePosition) onMesh = Service<NavWorld>().Sample(position, kPlannerReach);
     if (onMesh) position = *onMesh;
     return onMesh.has_value();
 }

@@ -66,13 +66,13 @@ void AddHammer(Object& town) {
         AddBoxCollider(
             site, Bounds::Around({corner.x * kHalfSpan, 0.6f, corner.y * (kHalfDepth + 0.8f)}, {1.1f, 1.2f, 1.1f}));
     }
-    auto& machine = AddMovingPart<VEXO_CrashHammer>(site, kUp * kPivot, hammer, 2200);
+    auto& machine = AddMovingPart<VEXO_CrashHammer>(site, kUp * kPivot, hammer, 5000);
     Object& part = machine.Owner();
     AddBoxCollider(part, Bounds::Around(-kUp * kArm, {2.2f, 1.4f, 1.4f}));
-    part.Require<RigidBody>().linearDamping = 0.35f;
+    part.Require<RigidBody>().linearDamping = 0.5f;
     part.Require<ConfigurableJoint>().angularZMotion = JointMotion::Free;
     machine.torque = kRight;
-    machine.length = 2.6f;
+    machine.length = 4.2f;
     // Just under the pendulum's own rate, which is where a wide swing resonates.
     machine.speed = 1.2f;
 }
