@@ -1,5 +1,7 @@
 #include "content/hud/BindingWidgets.h"
 
+#include <fmt/core.h>
+
 #include "content/hud/GamepadSymbols.h"
 #include "platform/input/InputActionAsset.h"
 #include "vehicle/core/VEXO_InputActions.h"
@@ -80,11 +82,12 @@ VEXO_UI_RebindInput& AddCell(Object& line, InputAction& action, const Device& de
 }
 
 Object& AddColumn(Object& columns, const std::vector<std::string_view>& actionNames, const Rows& rows) {
-    Object& column = AddStack(columns, "Column", {anchor::kTop, {}, {kColumnWidth, 0}}, Stack::Direction::Down, kCellGap);
+    Object& column =
+        AddStack(columns, "Column", {anchor::kTop, {}, {kColumnWidth, 0}}, Stack::Direction::Down, kCellGap);
     Object& captions = AddGroup(column, "Captions", Sized(kColumnWidth, 20));
     for (const Device& device : kDevices) {
-        AddLabel(captions, device.caption, {anchor::kRight, {device.x, 0}, {kCellWidth, 0}}, theme::kCaption).alignment =
-            anchor::kCenter;
+        AddLabel(captions, device.caption, {anchor::kRight, {device.x, 0}, {kCellWidth, 0}}, theme::kCaption)
+            .alignment = anchor::kCenter;
     }
 
     for (const std::string_view name : actionNames) {
@@ -126,8 +129,10 @@ Object& AddRebindWindow(Object& parent) {
     }
 
     Object& footer = AddGroup(window.body, "Footer", Sized(window.width, RowHeight() + kGap));
-    AddLabel(footer, "Click a control, then press what you want in its place.", {anchor::kLeft, {0, -kGap / 2}}, theme::kNote);
-    AddButton(footer, "Reset all", {anchor::kBottomRight, {}, {2 * kCellWidth + kCellGap, RowHeight()}}, {Glyph::Restart})
+    AddLabel(footer, "Click a control, then press what you want in its place.", {anchor::kLeft, {0, -kGap / 2}},
+             theme::kNote);
+    AddButton(footer, "Reset all", {anchor::kBottomRight, {}, {2 * kCellWidth + kCellGap, RowHeight()}},
+              {Glyph::Restart})
         .onClick.Add(&rows.reset, &VEXO_UI_RebindInputReset::OnClick);
     return window.root;
 }

@@ -1,5 +1,7 @@
 #include "content/hud/Dial.h"
 
+#include <fmt/core.h>
+
 #include "content/hud/Widgets.h"
 
 namespace ll::hud {
@@ -29,8 +31,8 @@ Object& AddDial(Object& face, const DialScale& scale, float hubShare) {
         const float value = scale.fullScale * half / (2 * scale.divisions);
         const float degrees = kZero + value * scale.DegreesPerUnit();
         const bool numbered = half % 2 == 0;
-        AddRay(face, "Tick", degrees, rim - radius * (numbered ? 0.11f : 0.06f), rim, radius * (numbered ? 0.025f : 0.016f),
-               numbered ? theme::kText : theme::kDimText);
+        AddRay(face, "Tick", degrees, rim - radius * (numbered ? 0.11f : 0.06f), rim,
+               radius * (numbered ? 0.025f : 0.016f), numbered ? theme::kText : theme::kDimText);
         if (!numbered) continue;
         const Vec2 place = Vec2{std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)} * radius * 0.68f;
         AddLabel(face, fmt::format("{:g}", value / scale.labelUnit), {anchor::kCenter, place},

@@ -1,5 +1,7 @@
 #include "content/hud/Glyphs.h"
 
+#include <array>
+
 #include "platform/ui/Icon.h"
 
 namespace ll {

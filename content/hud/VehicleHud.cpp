@@ -1,5 +1,7 @@
 #include "content/hud/VehicleHud.h"
 
+#include <fmt/core.h>
+
 #include "content/hud/BindingWidgets.h"
 #include "content/hud/Dial.h"
 #include "content/hud/Widgets.h"

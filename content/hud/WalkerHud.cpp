@@ -1,5 +1,7 @@
 #include "content/hud/WalkerHud.h"
 
+#include <fmt/core.h>
+
 #include "content/hud/Widgets.h"
 #include "game/player/ObjectInteractPanel.h"
 #include "game/player/PlayerInteract.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/hud/WalkerHud.h"
 #include "content/hud/Widgets.h"
 #include "game/player/inventory/InventoryPanel.h"

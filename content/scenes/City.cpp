@@ -1,5 +1,7 @@
 #include "content/scenes/City.h"
 
+#include <fmt/core.h>
+
 #include "content/hud/TelemetryPanel.h"
 #include "content/hud/Widgets.h"
 #include "content/kit/Meshes.h"

@@ -1,5 +1,7 @@
 #include "game/shell/BackgroundCanvas.h"
 
+#include <fmt/core.h>
+
 #include "game/road/WayDistanceManager.h"
 #include "game/road/car/CarManagement.h"
 #include "game/shell/FirstInstance.h"

@@ -1,5 +1,7 @@
 #include "game/shell/CharacterCanvas.h"
 
+#include <fmt/core.h>
+
 #include "game/player/weapons/SelectWeaponPanel.h"
 #include "game/road/car/RadioController.h"
 #include "game/shell/CloseEyePanel.h"

@@ -1,5 +1,7 @@
 #include "game/shell/CloseEyePanel.h"
 
+#include <fmt/core.h>
+
 #include "game/shell/GameScene.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"

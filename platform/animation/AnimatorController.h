@@ -51,7 +51,4 @@ struct AnimatorController {
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
 
-/// A controller that only plays this clip.
-AnimatorControllerPtr SingleClipController(AnimationClip clip);
-
 }  // namespace ll

@@ -1,18 +1,15 @@
 #include "platform/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "platform/audio/detail/AudioSystem.h"
 #include "platform/core/World.h"
 
 namespace ll {
 
 void AudioSource::Play() {
-    std::erase_if(voices, [](Voice& voice) {
-        if (!voice.oneShot) Service<AudioSystem>().Silence(voice);
-        return !voice.oneShot;
-    });
-    Start({.clip = clip});
+    Stop();
+    if (!clip || !IsActiveAndEnabled()) return;
+    voice = Voice{clip};
+    Service<AudioSystem>().Add(*this);
 }
 
 void AudioSource::Play(AudioClipPtr newClip) {
@@ -20,17 +17,13 @@ void AudioSource::Play(AudioClipPtr newClip) {
     Play();
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr shot, float volumeScale) {
-    Start({.clip = std::move(shot), .oneShot = true, .volumeScale = volumeScale});
-}
-
 void AudioSource::Stop() {
-    for (Voice& voice : voices) Service<AudioSystem>().Silence(voice);
-    voices.clear();
+    if (voice) Service<AudioSystem>().Silence(*voice);
+    voice.reset();
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(voices, [this](const Voice& voice) { return !IsSuperseded(voice); });
+    return voice && !IsSuperseded();
 }
 
 void AudioSource::OnEnable() {
@@ -39,12 +32,6 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-}
-
-void AudioSource::Start(Voice voice) {
-    if (!voice.clip || !IsActiveAndEnabled()) return;
-    voices.push_back(std::move(voice));
-    Service<AudioSystem>().Add(*this);
 }
 
 }  // namespace ll

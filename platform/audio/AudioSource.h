@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/core/Component.h"
@@ -34,11 +36,8 @@ public:
     void Play();
     /// Sets the clip and plays it.
     void Play(AudioClipPtr newClip);
-    /// Plays a clip once, on top of whatever this source is playing.
-    void PlayOneShot(AudioClipPtr shot, float volumeScale = 1);
-    /// Stops the one-shots too.
     void Stop();
-    /// True during a one-shot too, and while all sound is paused.
+    /// True also while all sound is paused.
     bool IsPlaying() const;
 
     void OnEnable() override;
@@ -47,20 +46,17 @@ public:
 private:
     friend class AudioSystem;
 
-    /// One clip being played.
+    /// The clip being played.
     struct Voice {
         AudioClipPtr clip;
-        bool oneShot = false;
-        float volumeScale = 1;
         double time = 0;   ///< s into the clip
         int channel = -1;  ///< of the output, while it is heard
     };
 
-    void Start(Voice voice);
     /// Whether `clip` has been changed under the voice.
-    bool IsSuperseded(const Voice& voice) const { return !voice.oneShot && voice.clip != clip; }
+    bool IsSuperseded() const { return voice->clip != clip; }
 
-    std::vector<Voice> voices;
+    std::optional<Voice> voice;
     bool listed = false;
     float lastDistance = -1;  ///< m from the listener; negative when unknown
     float recession = 0;      ///< m/s away from the listener, smoothed

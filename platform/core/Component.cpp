@@ -45,11 +45,7 @@ JobId Component::CallAfter(float seconds, std::function<void()> call) {
 }
 
 JobId Component::CallEvery(float firstDelay, float interval, std::function<void()> call) {
-    return Service<Scheduler>().StartCall(*this, Scheduler::Kind::Call, firstDelay, interval, std::move(call));
-}
-
-void Component::CancelCalls() {
-    Service<Scheduler>().StopAll(*this, Scheduler::Kind::Call);
+    return Service<Scheduler>().StartCall(*this, firstDelay, interval, std::move(call));
 }
 
 void Component::Stop(JobId job) {

@@ -35,7 +35,6 @@ public:
     /// Delayed calls wait in scaled time, go on while the object is inactive and end with this component.
     JobId CallAfter(float seconds, std::function<void()> call);
     JobId CallEvery(float firstDelay, float interval, std::function<void()> call);
-    void CancelCalls();
 
     /// Ends a routine, a delayed call or a tween; nothing when it has ended already.
     static void Stop(JobId job);

@@ -82,7 +82,7 @@ void Object::Destroy() {
 }
 
 void Object::DestroyAfter(float seconds) {
-    Service<Scheduler>().StartCall(*this, Scheduler::Kind::Destruction, seconds, 0, [this] { Destroy(); });
+    Service<Scheduler>().StartCall(*this, seconds, 0, [this] { Destroy(); });
 }
 
 void Object::DestroyNow() {
@@ -139,12 +139,6 @@ void Object::NotifyParentChanged() {
     for (const Ref<Component>& component : GetAllInChildren<Component>(Inactive::Include)) {
         if (component && component->lifecycle.created) component->OnParentChanged();
     }
-}
-
-void Object::SetSiblingIndex(std::size_t index) {
-    std::vector<Object*>& siblings = Siblings();
-    if (std::erase(siblings, this) == 0) return;
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
 std::vector<Object*>& Object::Siblings() const {

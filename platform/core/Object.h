@@ -58,8 +58,6 @@ public:
     Object& AddChild(std::string childName, const Vec3& position = {}, const Quat& rotation = {});
     /// Null makes it a root.
     void SetParent(Object* newParent, Keep keep = Keep::WorldPose);
-    /// Moves this object to a place among its siblings; an index past the end makes it the last.
-    void SetSiblingIndex(std::size_t index);
     /// A direct child by name, or a deeper one by a path such as "Body/Door". Inactive ones count.
     Object* Find(std::string_view path) const;
     /// True for the object itself too.

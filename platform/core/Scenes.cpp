@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/core/detail/Clock.h"
 #include "platform/core/detail/SceneGraph.h"
 #include "platform/core/detail/SceneLoader.h"
 
@@ -68,8 +67,6 @@ void SceneLoader::Switch(int index) {
     SceneGraph& graph = Service<SceneGraph>();
     graph.DestroyScene();
     currentIndex = index;
-    Clock& clock = Service<Clock>();
-    clock.sceneLoadedAt = clock.now;
     graph.BuildScene([&] {
         SceneBuilder builder;
         scenes[index].build(builder);

@@ -46,10 +46,6 @@ double Time::UnscaledNow() {
     return Service<Clock>().unscaledNow;
 }
 
-double Time::SinceSceneLoad() {
-    return std::max(0.0, Now() - Service<Clock>().sceneLoadedAt);
-}
-
 std::uint64_t Time::FrameCount() {
     return Service<Clock>().frame;
 }
@@ -68,10 +64,6 @@ float Time::StepSize() {
 
 void Time::SetStepSize(float seconds) {
     Service<Clock>().stepSize = std::max(seconds, kShortestStep);
-}
-
-bool Time::InPhysicsStep() {
-    return Service<Clock>().inStep;
 }
 
 float Time::StepBlend() {

@@ -11,7 +11,6 @@ float UnscaledDelta();
 /// Inside a physics step, the time of that step.
 double Now();
 double UnscaledNow();
-double SinceSceneLoad();
 std::uint64_t FrameCount();
 
 float Scale();
@@ -20,7 +19,6 @@ void SetScale(float scale);
 /// 0.02 until it is changed.
 float StepSize();
 void SetStepSize(float seconds);
-bool InPhysicsStep();
 /// How far this frame lies past the last step, in steps (0..1): the weight for drawing between two steps.
 float StepBlend();
 

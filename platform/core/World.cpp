@@ -102,7 +102,7 @@ void World::Schedule(Phase phase, std::function<void()> work) {
 void World::RunPhase(Phase phase) {
     // By index: a system first used in here joins the list.
     const auto& systems = phases[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < systems.size(); ++i) (*systems[i])();  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < systems.size(); ++i) (*systems[i])();
 }
 
 void World::AddService(std::size_t index, std::shared_ptr<void> service) {

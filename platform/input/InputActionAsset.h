@@ -56,7 +56,6 @@ public:
     explicit InputActionAsset(std::string_view json);
 
     const std::string& Name() const { return name; }
-    const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return maps; }
     /// Every action, map by map.
     const std::vector<InputAction*>& Actions() const { return actions; }
     const std::vector<ControlScheme>& ControlSchemes() const { return controlSchemes; }

@@ -65,7 +65,6 @@ float Repeat(float value, float length);
 
 /// The shortest turn from one angle to another, in -180..180 degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// A critically damped spring that nears target in about smoothTime seconds and never overshoots it.
 /// The caller keeps `velocity` between calls.

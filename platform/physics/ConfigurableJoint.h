@@ -52,10 +52,8 @@ public:
 
     /// On at first: the connected anchor is wherever `anchor` lies when the joint is made.
     /// Switching it off keeps the place where `anchor` lies at that moment.
-    bool AutoConfiguresConnectedAnchor() const { return autoConfigure; }
     void SetAutoConfigureConnectedAnchor(bool automatic);
     /// In the connected body's space, or the world's without one. Counts only with the automatic setting off.
-    Vec3 ConnectedAnchor() const { return connectedAnchor.ToVec3(); }
     void SetConnectedAnchor(const Vec3& point) { connectedAnchor = point; }
 
     /// Adds a RigidBody when the object has none.

@@ -112,11 +112,6 @@ std::optional<RaycastHit> SphereCast(const Point& origin, float radius, const Ve
     return nearest;
 }
 
-void RaycastAll(std::vector<RaycastHit>& hits, const Point& origin, const Vec3& direction, float maxDistance,
-                const QueryFilter& filter) {
-    SphereCastAll(hits, origin, 0, direction, maxDistance, filter);
-}
-
 void SphereCastAll(std::vector<RaycastHit>& hits, const Point& origin, float radius, const Vec3& direction,
                    float maxDistance, const QueryFilter& filter) {
     hits.clear();

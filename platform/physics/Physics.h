@@ -41,10 +41,8 @@ std::optional<RaycastHit> Raycast(const Point& origin, const Vec3& direction, fl
 std::optional<RaycastHit> SphereCast(const Point& origin, float radius, const Vec3& direction, float maxDistance,
                                      const QueryFilter& filter = {});
 
-/// These three replace the contents of a list that the caller keeps, so that they need not allocate.
-/// The casts give one hit a collider, nearest first; the overlap gives the longest enabled first.
-void RaycastAll(std::vector<RaycastHit>& hits, const Point& origin, const Vec3& direction, float maxDistance,
-                const QueryFilter& filter = {});
+/// These two replace the contents of a list that the caller keeps, so that they need not allocate.
+/// The cast gives one hit a collider, nearest first; the overlap gives the longest enabled first.
 void SphereCastAll(std::vector<RaycastHit>& hits, const Point& origin, float radius, const Vec3& direction,
                    float maxDistance, const QueryFilter& filter = {});
 void OverlapSphere(std::vector<Ref<Collider>>& found, const Point& center, float radius,

@@ -12,8 +12,7 @@ using detail::Wide;
 
 namespace {
 
-constexpr float kMinMass = 1e-4f;     // kg
-constexpr float kMinInertia = 1e-7f;  // kg m^2
+constexpr float kMinMass = 1e-4f;  // kg
 
 bool IgnoresMass(ForceMode mode) {
     return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
@@ -81,12 +80,6 @@ Point RigidBody::WorldCenterOfMass() const {
 
 Vec3 RigidBody::Inertia() const {
     return ToVec3(Synced().inertia);
-}
-
-RigidBody& RigidBody::SetInertia(const Vec3& inertia) {
-    body->chosenInertia = glm::max(inertia, kMinInertia);
-    body->NoteShapesChanged();
-    return *this;
 }
 
 Point RigidBody::Position() const {

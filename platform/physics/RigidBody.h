@@ -44,7 +44,6 @@ public:
     Point WorldCenterOfMass() const;
     /// About the object's own axes, kg m^2. Until it is set, it follows from the mass and the solid colliders.
     Vec3 Inertia() const;
-    RigidBody& SetInertia(const Vec3& inertia);
 
     /// The pose as of the last step, which an interpolated object lags behind. The setters move the object too.
     Point Position() const;

@@ -32,8 +32,6 @@ struct WheelHit {
     Ref<Collider> collider;
     Point point;
     Vec3 normal;
-    Vec3 forwardDir;
-    Vec3 sidewaysDir;
     float force = 0;         ///< the load on the tyre, N
     float forwardSlip = 0;   ///< -1..1; positive when the rim outruns the ground going forwards
     float sidewaysSlip = 0;  ///< -1..1; positive when the contact slides to the wheel's right
@@ -70,8 +68,6 @@ public:
     const std::optional<WheelHit>& GroundHit() const { return hit; }
     /// Where the wheel itself is; follows an interpolated body smoothly.
     WheelPose WorldPose() const;
-    /// This wheel's share of the body's mass at rest, kg.
-    float SprungMass() const { return sprungMass; }
 
     /// How many tyre sub-steps a step has below and above a speed in m/s. A body takes the most that its wheels ask.
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove);

@@ -30,16 +30,6 @@ Vec3 Camera::WorldToScreen(const Point& place) const {
     return {(fromCenter + 1.0f) * HalfScreen(), seen.z};
 }
 
-Point Camera::ScreenToWorld(const Vec2& pixel, float distanceAhead) const {
-    const Vec2 sideways = (pixel / HalfScreen() - 1.0f) * HalfExtentsAt(distanceAhead);
-    return Owner().Position() + Owner().TransformDirection({sideways, distanceAhead});
-}
-
-Camera::Sightline Camera::SightlineThrough(const Vec2& pixel) const {
-    const Point origin = ScreenToWorld(pixel, nearClip);
-    return {origin, Normalized(ScreenToWorld(pixel, nearClip + 1) - origin)};
-}
-
 Vec2 Camera::HalfExtentsAt(float distanceAhead) const {
     const float halfHeight = orthographic ? orthographicSize : distanceAhead * std::tan(fieldOfView * kDegToRad / 2);
     return {halfHeight * HalfScreen().x / HalfScreen().y, halfHeight};

@@ -26,14 +26,6 @@ public:
 
     /// Pixels from the screen's bottom left; z is the distance ahead of the camera, negative behind it.
     Vec3 WorldToScreen(const Point& place) const;
-    /// The place at that pixel, `distanceAhead` along the camera's forward axis.
-    Point ScreenToWorld(const Vec2& pixel, float distanceAhead) const;
-
-    struct Sightline {
-        Point origin;  ///< on the near plane
-        Vec3 direction;
-    };
-    Sightline SightlineThrough(const Vec2& pixel) const;
 
     /// Half the width and height of what is seen at that distance, m.
     Vec2 HalfExtentsAt(float distanceAhead) const;

@@ -32,13 +32,12 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
-    clip.reset();
 }
 
 void DrawList::CloseBatch(const SharedTexture& texture, std::size_t firstIndex) {
     if (indices.size() == firstIndex) return;
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
-        batches.push_back({texture, clip, static_cast<std::uint32_t>(firstIndex)});
+    if (batches.empty() || batches.back().texture != texture) {
+        batches.push_back({texture, static_cast<std::uint32_t>(firstIndex)});
     }
     batches.back().indexCount += static_cast<std::uint32_t>(indices.size() - firstIndex);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,24 +18,12 @@ public:
         Color color;
     };
 
-    struct Clip {
-        Vec2 min;
-        Vec2 max;
-
-        bool operator==(const Clip&) const = default;
-    };
-
-    /// A run of indices with one texture and one clip.
+    /// A run of indices with one texture.
     struct Batch {
         SharedTexture texture;
-        std::optional<Clip> clip;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
-
-    /// What is added from now on shows only inside this rectangle.
-    void SetClip(const std::optional<Clip>& newClip) { clip = newClip; }
-    const std::optional<Clip>& GetClip() const { return clip; }
 
     /// A null texture is plain white. The indices count from the first of these corners.
     void AddTriangles(const SharedTexture& texture, std::span<const Vertex> corners,
@@ -58,7 +45,6 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    std::optional<Clip> clip;
 };
 
 /// A component that paints flat things, as a canvas does. It is asked only when a picture is drawn.

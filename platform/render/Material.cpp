@@ -15,10 +15,6 @@ const SharedMaterial& Material::Default() {
     return material;
 }
 
-bool Material::HasProperty(std::string_view property) const {
-    return property == kBaseColor || property == kEmissionColor || (property == kBlurIntensity && blurIntensity);
-}
-
 Color Material::GetColor(std::string_view property) const {
     if (property == kBaseColor) return color;
     return property == kEmissionColor ? emission : kClear;

@@ -35,7 +35,6 @@ struct Material {
     static const std::shared_ptr<const Material>& Default();
 
     // By name, for wiring that names what it drives. Setting what the material lacks does nothing.
-    bool HasProperty(std::string_view property) const;
     /// Clear when there is no such colour.
     Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, const Color& value);

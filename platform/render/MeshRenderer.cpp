@@ -39,7 +39,8 @@ Mesh& MeshRenderer::OwnMesh() {
 
 void MeshRenderer::SetMaterial(SharedMaterial material, int slot) {
     if (slot >= MaterialCount()) slots.resize(slot + 1, {Material::Default()});
-    if (material != slots.at(slot).material) slots[slot] = {material ? std::move(material) : Material::Default()};
+    if (!material) material = Material::Default();
+    if (material != slots.at(slot).material) slots[slot] = {std::move(material)};
 }
 
 const std::shared_ptr<Material>& MeshRenderer::OwnMaterial(int slot) {

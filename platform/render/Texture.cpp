@@ -12,7 +12,7 @@ int BytesPerPixel(Texture::Format format) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
 }  // namespace

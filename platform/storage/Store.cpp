@@ -1,6 +1,7 @@
 #include "platform/storage/Store.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Log.h"

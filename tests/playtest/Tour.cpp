@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "content/Content.h"
 #include "content/items/Items.h"
@@ -37,7 +38,9 @@ constexpr double kMoment = 0.3;
 Vec2 ParseSize(const std::string& text) {
     int width = 0;
     int height = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d", &width, &height) != 2 || width <= 0 || height <= 0) {
+    char cross = 0;
+    std::istringstream(text) >> width >> cross >> height;
+    if (cross != 'x' || width <= 0 || height <= 0) {
         throw std::runtime_error("--size takes the form 1280x720");
     }
     return {width, height};

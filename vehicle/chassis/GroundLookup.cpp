@@ -11,7 +11,8 @@ namespace {
 /// The last layer that is painted at this place at all.
 std::optional<int> TopLayerAt(const VEXO_SceneManager::Terrains& cached, const Point& place) {
     const Vec3 share = (place - cached.terrain->Owner().Position()) / cached.mTerrainData->Size();
-    if (!(share.x >= 0 && share.x < 1 && share.z >= 0 && share.z < 1)) return std::nullopt;
+    const bool isOver = share.x >= 0 && share.x < 1 && share.z >= 0 && share.z < 1;
+    if (!isOver) return std::nullopt;
     const int column = static_cast<int>(share.x * static_cast<float>(cached.alphamapWidth));
     const int row = static_cast<int>(share.z * static_cast<float>(cached.alphamapHeight));
     if (column >= cached.alphamapWidth || row >= cached.alphamapHeight) return std::nullopt;

@@ -104,7 +104,8 @@ Profile RingLine(float offset) {
     const Profile centers{{-inner.x, -inner.y}, {inner.x, -inner.y}, inner, {-inner.x, inner.y}};
     Profile line;
     for (int side = 0; side < 4; ++side) {
-        const Vec2 from = centers[side], to = centers[(side + 1) % 4];
+        const Vec2& from = centers[side];
+        const Vec2& to = centers[(side + 1) % 4];
         const float angle = 90.0f * static_cast<float>(side - 1);
         const Profile bend = Arc(to, kRingCornerRadius + offset, angle, angle + 90, kCornerSteps);
         const int steps = RoundToInt(Length(to - from) / kStraightStep);

@@ -84,8 +84,7 @@ void AudioSystem::Prepare(const AudioClips& clips) {
 
 void AudioSystem::SetCapture(AudioCapture* newCapture) {
     for (AudioSource* source : sounding) {
-        if (!source) continue;
-        for (Voice& voice : source->voices) Silence(voice);
+        if (source && source->voice) Silence(*source->voice);
     }
     capture = newCapture;
     OpenOutput();
@@ -108,9 +107,9 @@ void AudioSystem::Update() {
     if (output) FollowListener();
     std::erase_if(sounding, [this](AudioSource* source) {
         if (!source) return true;
-        if (output) Mix(*source);
-        Advance(*source);
-        source->listed = !source->voices.empty();
+        if (source->voice && output) Mix(*source);
+        if (source->voice) Advance(*source);
+        source->listed = source->voice.has_value();
         return !source->listed;
     });
     if (!output) return;
@@ -139,17 +138,16 @@ void AudioSystem::Mix(AudioSource& source) {
     const float gain = Limited(source.volume, 1) * reach * (source.outputGroup ? source.outputGroup->volume : 1) *
                        (source.ignoreListenerVolume ? 1 : volume);
 
-    for (Voice& voice : source.voices) {
-        if (!(reach > 0) || source.IsSuperseded(voice)) {
-            Silence(voice);
-            continue;
-        }
-        if (voice.channel == AudioOutput::kNoChannel) OpenChannel(source, voice);
-        if (voice.channel == AudioOutput::kNoChannel) continue;
-        playback.gain = Limited(gain * voice.volumeScale, 1);
-        playback.loop = source.loop && !voice.oneShot;
-        output->Set(voice.channel, playback);
+    Voice& voice = *source.voice;
+    if (!(reach > 0) || source.IsSuperseded()) {
+        Silence(voice);
+        return;
     }
+    if (voice.channel == AudioOutput::kNoChannel) OpenChannel(source, voice);
+    if (voice.channel == AudioOutput::kNoChannel) return;
+    playback.gain = Limited(gain, 1);
+    playback.loop = source.loop;
+    output->Set(voice.channel, playback);
 }
 
 float AudioSystem::DopplerShift(AudioSource& source, float distance) const {
@@ -176,19 +174,21 @@ void AudioSystem::OpenChannel(const AudioSource& source, Voice& voice) {
 
 void AudioSystem::Advance(AudioSource& source) {
     const float step = IsHeld(source) ? 0 : Time::UnscaledDelta() * Limited(source.pitch, kMaxPitch);
-    std::erase_if(source.voices, [&](Voice& voice) {
-        if (source.IsSuperseded(voice)) return true;
-        voice.time += step;
-        const double length = voice.clip->Length();
-        if (voice.time < length) return false;
-        if (source.loop && !voice.oneShot) {
-            voice.time = std::fmod(voice.time, length);
-            return false;
-        }
-        // The device runs a little behind the clock.
-        if (voice.channel != AudioOutput::kNoChannel) output->RingOut(voice.channel);
-        return true;
-    });
+    if (source.IsSuperseded()) {
+        source.voice.reset();
+        return;
+    }
+    Voice& voice = *source.voice;
+    voice.time += step;
+    const double length = voice.clip->Length();
+    if (voice.time < length) return;
+    if (source.loop) {
+        voice.time = std::fmod(voice.time, length);
+        return;
+    }
+    // The device runs a little behind the clock.
+    if (voice.channel != AudioOutput::kNoChannel) output->RingOut(voice.channel);
+    source.voice.reset();
 }
 
 }  // namespace ll

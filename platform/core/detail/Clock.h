@@ -12,7 +12,6 @@ struct Clock {
     double now = 0;
     double unscaledNow = 0;
     double stepNow = 0;
-    double sceneLoadedAt = 0;
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;

@@ -20,8 +20,8 @@ JobId Scheduler::StartTicker(const Tracked& owner, Kind kind, std::function<bool
     return job.id;
 }
 
-JobId Scheduler::StartCall(const Tracked& owner, Kind kind, float delay, float interval, std::function<void()> call) {
-    return StartTicker(owner, kind, [due = Time::Now() + delay, interval, call = std::move(call)]() mutable {
+JobId Scheduler::StartCall(const Tracked& owner, float delay, float interval, std::function<void()> call) {
+    return StartTicker(owner, Kind::Call, [due = Time::Now() + delay, interval, call = std::move(call)]() mutable {
         if (Time::Now() + Clock::kTolerance < due) return true;
         due += interval;
         call();
@@ -60,7 +60,6 @@ void Scheduler::RunFrameJobs() {
         if (IsDue(job)) Advance(job);
     });
     ForEachRunning(Kind::Tween, tick);
-    ForEachRunning(Kind::Destruction, tick);
 }
 
 void Scheduler::ResumeRoutines(Wait::Kind waitingFor) {

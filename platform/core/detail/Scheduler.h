@@ -12,13 +12,13 @@ namespace ll {
 /// Runs everything that goes on over time: routines, delayed calls and tweens. Each kind runs oldest first.
 class Scheduler {
 public:
-    enum class Kind { Routine, Call, Tween, Destruction };
+    enum class Kind { Routine, Call, Tween };
 
     JobId StartRoutine(const Tracked& owner, Routine routine);
     /// `tick` is called once a frame until it returns false.
     JobId StartTicker(const Tracked& owner, Kind kind, std::function<bool()> tick);
     /// Calls once, or again and again when `interval` is above 0.
-    JobId StartCall(const Tracked& owner, Kind kind, float delay, float interval, std::function<void()> call);
+    JobId StartCall(const Tracked& owner, float delay, float interval, std::function<void()> call);
 
     void Stop(JobId id);
     void StopAll(const Tracked& owner, Kind kind);

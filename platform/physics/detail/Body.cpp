@@ -135,7 +135,7 @@ void Body::RefreshMass() {
         if (!shape->isTrigger) sum.Add(*shape);
     }
     localCenter = chosenCenter ? Wide(*chosenCenter * Owner().Scale()) : sum.Center();
-    inertia = chosenInertia ? Wide(*chosenInertia) : sum.InertiaPerKilogram() * mass;
+    inertia = sum.InertiaPerKilogram() * mass;
 }
 
 void Body::ShowTruePose() {

@@ -82,7 +82,6 @@ public:
     RigidBody& component;
     double mass = 1;
     std::optional<Vec3> chosenCenter;
-    std::optional<Vec3> chosenInertia;
     btVector3 localCenter = kZero;
     btVector3 inertia{1, 1, 1};
 

@@ -200,8 +200,7 @@ void WheelSolver::Suspend(Body& body, Wheel& wheel, const btMatrix3x3& inverseIn
     tyre.across.SetGrip(collider.sidewaysFriction, load * substep);
 
     collider.extension = static_cast<float>(extension);
-    collider.hit = {hit->shape->collider, ToPoint(contact), ToVec3(hit->normal),
-                    ToVec3(along),        ToVec3(across),   static_cast<float>(load)};
+    collider.hit = {hit->shape->collider, ToPoint(contact), ToVec3(hit->normal), static_cast<float>(load)};
 }
 
 double WheelSolver::Load(const WheelCollider& wheel, double extension, double closingSpeed, double step) {

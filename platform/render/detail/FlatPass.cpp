@@ -7,32 +7,25 @@
 namespace ll::render {
 namespace {
 
-constexpr float kUnclipped = 1e30f;
-
 constexpr const char* kVertex = R"(
 uniform mat4 uToClip;
-uniform vec4 uClip;
 varying vec4 vColor;
-varying vec4 vUvAndPlace;
-flat varying vec4 vClip;
+varying vec2 vUv;
 
 void main() {
     gl_Position = uToClip * vec4(aPosition, 1.0);
     vColor = aColor;
-    vClip = uClip;
-    vUvAndPlace = vec4(aUv, aPosition.xy);
+    vUv = aUv;
 }
 )";
 
 constexpr const char* kFragment = R"(
 uniform sampler2D uPicture;
 varying vec4 vColor;
-varying vec4 vUvAndPlace;
-flat varying vec4 vClip;
+varying vec2 vUv;
 
 void main() {
-    vec2 inside = step(vClip.xy, vUvAndPlace.zw) * step(vUvAndPlace.zw, vClip.zw);
-    oColor = vColor * texture(uPicture, vUvAndPlace.xy) * (inside.x * inside.y);
+    oColor = vColor * texture(uPicture, vUv);
 }
 )";
 
@@ -46,10 +39,7 @@ void FindPainters(bool inWorld, std::vector<Painter*>& painters) {
 }  // namespace
 
 FlatPass::FlatPass(GpuCache& gpuCache)
-    : cache(gpuCache),
-      program("", kVertex, kFragment),
-      uToClip(program.Uniform("uToClip")),
-      uClip(program.Uniform("uClip")) {
+    : cache(gpuCache), program("", kVertex, kFragment), uToClip(program.Uniform("uToClip")) {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -116,8 +106,6 @@ void FlatPass::Begin(std::span<const Vertex> corners, std::span<const std::uint3
 }
 
 void FlatPass::DrawBatch(const DrawList::Batch& batch) const {
-    const DrawList::Clip clip = batch.clip.value_or(DrawList::Clip{Vec2(-kUnclipped), Vec2(kUnclipped)});
-    SetUniform(uClip, Vec4(clip.min, clip.max));
     cache.Bind(batch.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

@@ -33,7 +33,6 @@ private:
     GpuCache& cache;
     Program program;
     GLint uToClip;
-    GLint uClip;
     GlVertexArray vertexArray;
     GlBuffer vertexBuffer;
     GlBuffer indexBuffer;

@@ -104,7 +104,7 @@ struct PackedColor {
         : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
 
 private:
-    static std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+    static std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); }
 };
 
 }  // namespace ll::render

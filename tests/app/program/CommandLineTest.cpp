@@ -25,7 +25,7 @@ Outcome RunGame(const std::string& arguments) {
     const std::string command = fmt::format(
         "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=\"$PWD\" '{}' {} >output 2>&1",
         scratch.Path(), program, arguments);
-    const int status = std::system(command.c_str());
+    const int status = std::system(command.c_str());  // NOLINT(bugprone-command-processor): the test wrote it
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(scratch.Path() + "/output")};
 }
 

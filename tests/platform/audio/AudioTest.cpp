@@ -169,11 +169,9 @@ TEST_F(Mix, ThePauseHoldsEverySoundButThoseThatIgnoreIt) {
     EXPECT_GT(AmplitudeAt(Listen(), 500), 0.1f);
 }
 
-TEST_F(Mix, OneShotsOverlapAndADestroyedSourceEndsWithoutAClick) {
+TEST_F(Mix, ADestroyedSourceEndsWithoutAClick) {
     AudioSource& source = NewLoop({110});
-    source.PlayOneShot(Sines({230}));
     EXPECT_GT(AmplitudeAt(Listen(), 110), 0.1f);
-    EXPECT_GT(AmplitudeAt(mix.left, 230), 0.1f);
     const float steady = LargestStep(mix.left);
 
     source.Owner().DestroyNow();

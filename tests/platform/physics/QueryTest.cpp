@@ -58,7 +58,7 @@ TEST(Query, FiltersChooseByLayerTriggerAndOwner) {
 
     const auto distances = [](const QueryFilter& filter) {
         std::vector<RaycastHit> hits;
-        Physics::RaycastAll(hits, {}, kForward, 7.5f, filter);
+        Physics::SphereCastAll(hits, {}, 0, kForward, 7.5f, filter);
         std::vector<float> found;
         for (const RaycastHit& hit : hits) found.push_back(hit.distance);
         return found;

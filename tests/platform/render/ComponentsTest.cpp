@@ -18,14 +18,12 @@ TEST_F(RenderComponents, TheMainCameraIsTheLatestOfTheHighestPriority) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
-TEST_F(RenderComponents, ScreenAndWorldConvertBothWaysFarFromTheOrigin) {
+TEST_F(RenderComponents, APlaceIsFoundOnTheScreenFarFromTheOrigin) {
     camera.Owner().SetPose({5, 2, 4e6}, Euler(10, 70, 5));
     for (const bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
-        const Point place = camera.ScreenToWorld({40, 150}, 7);
+        const Point place = camera.Owner().TransformPoint({camera.HalfExtentsAt(7) * Vec2{-0.75f, 2 / 3.0f}, 7});
         EXPECT_LT(Length(camera.WorldToScreen(place) - Vec3(40, 150, 7)), 1e-2f);
-        const Camera::Sightline line = camera.SightlineThrough({40, 150});
-        EXPECT_LT(Length(Cross(place - line.origin, line.direction)), 1e-3f);
     }
 }
 

@@ -184,14 +184,11 @@ TEST_F(Picture, FlaresAndParticlesAreHiddenByWallsButDebugLinesAreNot) {
     EXPECT_TRUE(Shows(SeenAt({-2, 0, 8}), kBlack));
 }
 
-TEST_F(Picture, PaintersDrawInOrderWithinTheirClipAndWithoutACamera) {
+TEST_F(Picture, PaintersDrawInOrderAndWithoutACamera) {
     camera.SetEnabled(false);
     auto& top = Object::Create("Top").Add<Poster>();
     top.order = 1;
-    top.paint = [](DrawList& list) {
-        list.SetClip(DrawList::Clip{{0, 0}, {20, 100}});
-        list.AddRectangle(nullptr, {0, 0}, {100, 100}, kPureGreen);
-    };
+    top.paint = [](DrawList& list) { list.AddRectangle(nullptr, {0, 0}, {20, 100}, kPureGreen); };
     Object::Create("Bottom").Add<Poster>().paint = [](DrawList& list) {
         list.AddRectangle(CornerMark(), {0, 0}, {100, 100}, kWhite);
     };

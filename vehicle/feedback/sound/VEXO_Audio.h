@@ -9,6 +9,14 @@
 
 namespace ll {
 
+/// Where a sound sits on the car, and how far it carries.
+struct SoundEmitter {
+    Vec3 localPosition;       ///< m
+    float minDistance = 10;   ///< m
+    float maxDistance = 100;  ///< m
+    float maxVolume = 1;
+};
+
 class VEXO_Axle;
 class VEXO_Engine;
 class VEXO_Gearbox;
@@ -21,17 +29,12 @@ public:
     static constexpr float AUDIO_DEADZONE = 0.04f;
     static constexpr float PITCH_DEADZONE = 0.04f;
 
-    /// Where a sound sits on the car, and how far it carries.
-    struct Emitter {
-        Vec3 localPosition;       ///< m
-        float minDistance = 10;   ///< m
-        float maxDistance = 100;  ///< m
-        float maxVolume = 1;
-    };
+    using Emitter = SoundEmitter;
 
     template <class Clips>
     struct Record : Emitter {
-        Record(const Emitter& emitter = {}) : Emitter(emitter) {}
+        Record() = default;
+        explicit Record(const Emitter& emitter) : Emitter(emitter) {}
 
         Ref<AudioSource> audioSource;  ///< of a one-shot sound, the latest
         Clips audioClips;
@@ -55,10 +58,10 @@ public:
     };
 
     struct EngineStart : SingleClip {
-        EngineStart() : Record({{0, 0, 1.5f}}) {}
+        EngineStart() : Record(Emitter{{0, 0, 1.5f}}) {}
     };
     struct GearboxSound : RandomClip {
-        GearboxSound() : Record({{}, 1, 10}) {}
+        GearboxSound() : Record(Emitter{{}, 1, 10}) {}
     };
     struct CrashSound : RandomClip {};
     struct ReverseSound : SingleClip {
@@ -67,23 +70,23 @@ public:
     };
     /// Reaches only a fifth of its maxVolume, so that must be 0.2 or more for the wind to be heard at all.
     struct WindSound : SingleClip {
-        WindSound() : Record({.maxVolume = 0.1f}) {}
+        WindSound() : Record(Emitter{.maxVolume = 0.1f}) {}
     };
     struct BrakeSound : SingleClip {
-        BrakeSound() : Record({.maxVolume = 0.25f}) {}
+        BrakeSound() : Record(Emitter{.maxVolume = 0.25f}) {}
     };
     struct NosSound : SingleClip {};
     struct TurboSound : SingleClip {
-        TurboSound() : Record({{0, 0, 1.5f}}) {}
+        TurboSound() : Record(Emitter{{0, 0, 1.5f}}) {}
     };
     struct ExhaustFlameSound : RandomClip {
-        ExhaustFlameSound() : Record({{0, -0.5f, -2}}) {}
+        ExhaustFlameSound() : Record(Emitter{{0, -0.5f, -2}}) {}
     };
     struct BlowSound : RandomClip {
-        BlowSound() : Record({{0, 0, -1.5f}, 1, 20, 0.2f}) {}
+        BlowSound() : Record(Emitter{{0, 0, -1.5f}, 1, 20, 0.2f}) {}
     };
     struct DeflateSound : SingleClip {
-        DeflateSound() : Record({{0, 0, 1}, 10, 20}) {}
+        DeflateSound() : Record(Emitter{{0, 0, 1}, 10, 20}) {}
     };
     struct InflateSound : SingleClip {};
     struct FlatSound : SingleClip {};
