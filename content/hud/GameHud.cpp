@@ -10,7 +10,6 @@
 #include "game/story/MissionPanel.h"
 #include "platform/core/Scenes.h"
 #include "platform/input/Cursor.h"
-#include "vehicle/extras/ui/VEXO_UIManager.h"
 
 namespace ll::hud {
 namespace {
@@ -72,21 +71,6 @@ void AddResetButton(Object& root, const Place& place, ResetCarOnRoad& reset) {
     reset.resetImage = AddBox(button.Owner(), "Cooldown", underline, theme::kAccent, 2);
 }
 
-void AddSpeedReadout(Object& root) {
-    const Vec2 size{196, 58};
-    // On a touch screen the corners belong to the thumbs.
-    const Place place = IsTouchDevice() ? Place{anchor::kTop, {0, -kMargin - theme::kStatusHeight - 6}, size}
-                                        : Place{anchor::kBottomRight, {-kMargin, kMargin}, size};
-    Object& panel = AddGroup(root, "Speed", place);
-    AddSurface(panel);
-    auto& readings = panel.Add<VEXO_UIManager>();
-    readings.speedText = AddLabel(panel, "", {anchor::kRight, {-112, 0}, {74, 0}}, theme::kTitle.Sized(34));
-    readings.speedText->evenDigits = true;
-    readings.speedUnitText = AddLabel(panel, "", {anchor::kLeft, {90, -7}}, theme::kCaption.In(theme::kDimText));
-    AddBox(panel, "Rule", {anchor::kRight, {-54, 0}, {1, 30}}, theme::kHairline);
-    readings.gearText = AddLabel(panel, "", {anchor::kCenter, {size.x / 2 - 28, 0}}, theme::kHeading.In(theme::kAccent));
-}
-
 void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& reset) {
     AddScreenCanvas(root, theme::kHudOrder);
     root.Add<FreeCursor>();
@@ -105,7 +89,6 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
     exit.onClick.Add(&changer, [&changer] { changer.ChangeController(false); });
     root.Add<CarCanvas>().exitCarButton = exit.Owner();
 
-    AddSpeedReadout(root);
     if (IsTouchDevice()) return;
     AddDrivingHints(root, {{{"Throttle", "Brake", "Steering"}, "Drive"},
                            {{"Handbrake"}, "Handbrake"},

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content/Content.h"
+#include "content/enemies/Enemies.h"
 #include "content/items/Items.h"
 #include "content/road/Pieces.h"
 #include "content/scenes/Workshop.h"
@@ -12,9 +13,12 @@
 #include "game/player/PlayerStats.h"
 #include "game/player/items/PickableObject.h"
 #include "game/player/weapons/WeaponManager.h"
+#include "game/road/House.h"
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/ControllerChanger.h"
+#include "game/road/enemies/EnemyController.h"
+#include "game/road/enemies/EnemyPatrolWay.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/story/dialogue/DialogueItem.h"
 #include "game/story/dialogue/DialogueManager.h"
@@ -88,6 +92,28 @@ public:
         for (const auto& list :
              {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), {road::TraderPiece(), story::Town()}}) {
             for (const Template<WayPiece>& piece : list) Visit(piece);
+        }
+    }
+
+    /// Each enemy coming at the walker from the door of a farmhouse.
+    void Enemies() {
+        for (const Template<EnemyController>& kind : enemies::All()) {
+            Load("game", story::kMissionCount);
+            WaySpawnManager& generator = *WaySpawnManager::Instance;
+            generator.SpawnUniquePiece(road::CommonPieces().at(1), *generator.GetLastWayPiece());
+            const Object& piece = generator.GetLastWayPiece()->Owner();
+            Object& house = piece.GetInChildren<House>(Inactive::Include)->Owner();
+            house.SetActive(true);
+
+            const Point place = house.TransformPoint({3, 0.2f, 15});
+            PlayerStats::Instance->Owner().SetPose(place, LookRotation(Flat(house.Position() - place)));
+            EnemyController& enemy = kind.Instantiate(house.TransformPoint({0, 0, 7}), house.Rotation());
+            enemy.SetPatrolWay(piece.GetInChildren<EnemyPatrolWay>());
+            WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
+            const auto isClose = [&] { return Distance(enemy.Owner().Position(), place) < 3.2f; };
+            for (int frames = 0; frames < 1000 && !isClose(); ++frames) hands::RunFrame();
+            report.Check(isClose(), fmt::format("the {} comes for the walker", kind.Name()));
+            Take("enemy " + kind.Name());
         }
     }
 
@@ -305,6 +331,7 @@ Report RunTour(const TourOptions& options) {
     Tour tour(options, report);
     tour.EveryScene();
     tour.RoadPieces();
+    tour.Enemies();
     tour.CameraModes();
     for (const bool touch : {false, true}) tour.Panels(touch);
     report.Set("pictures", std::int64_t{tour.Pictures()});
