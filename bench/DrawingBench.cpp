@@ -1,13 +1,17 @@
-// One frame of the game's opening view at 1280x720 with its HUD, at each quality level. Reading the picture back stands
-// in for handing it to the screen.
+// Frames of the game at 1280x720 with its HUD. Reading the picture back stands in for handing it to the screen.
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
 #include "content/Content.h"
+#include "content/story/Script.h"
+#include "content/story/Story.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/host/Screenshot.h"
 #include "platform/render/Quality.h"
+#include "tests/playtest/robot/Robot.h"
 
 namespace ll {
 namespace {
@@ -16,6 +20,7 @@ constexpr double kFrame = 0.02;
 /// Until the opening fade and the first title have gone.
 constexpr int kSettlingFrames = 500;
 
+/// The opening view, at each quality level.
 void DrawYard(benchmark::State& state) {
     World world;
     InstallContent();
@@ -35,6 +40,41 @@ void DrawYard(benchmark::State& state) {
 }
 BENCHMARK(DrawYard)->DenseRange(0, 3)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
+
+/// Every frame of the robot's drive from the yard, at the default quality.
+void DrawDrive(benchmark::State& state, int missionID, double metres) {
+    World world;
+    InstallContent();
+    Service<story::DebugStart>().missionID = missionID;
+    Scenes::Load("game");
+    Robot robot;
+    robot.Wait(1);
+    TakeScreenshot();
+    if (!robot.Board()) return state.SkipWithError(robot.Trouble().c_str());
+
+    std::vector<double> milliseconds;
+    robot.runFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        world.RunFrame(kFrame);
+        benchmark::DoNotOptimize(TakeScreenshot());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!robot.DriveTo(metres)) return state.SkipWithError(robot.Trouble().c_str());
+    }
+    std::ranges::sort(milliseconds);
+    const auto percentile = [&](double share) {
+        return milliseconds[static_cast<std::size_t>(share * (milliseconds.size() - 1))];
+    };
+    state.counters["frames"] = static_cast<double>(milliseconds.size());
+    state.counters["median_ms"] = percentile(0.5);
+    state.counters["p95_ms"] = percentile(0.95);
+    state.counters["p99.9_ms"] = percentile(0.999);
+    state.counters["worst_ms"] = percentile(1);
+}
+BENCHMARK_CAPTURE(DrawDrive, Road, story::kMissionCount, 1200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(DrawDrive, Town, story::kTalkToTownBoss, 480)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace ll

@@ -13,4 +13,4 @@ namespace ll::enemies {
 /// The drifter, the brute and the runner, with the ids 0, 1 and 2.
 std::vector<Template<EnemyController>> All();
 
-}  // namespace ll
+}  // namespace ll::enemies

@@ -35,7 +35,8 @@ void AddOption(Object& column, std::string name, std::vector<std::string> choice
     constexpr float kDropdownWidth = 270;
     Object& row = AddGroup(column, "Row", Sized(kColumnWidth, RowHeight()));
     AddLabel(row, name, {anchor::kLeft});
-    Dropdown& dropdown = AddDropdown(row, name, {anchor::kRight, {}, {kDropdownWidth, RowHeight()}}, std::move(choices));
+    Dropdown& dropdown =
+        AddDropdown(row, name, {anchor::kRight, {}, {kDropdownWidth, RowHeight()}}, std::move(choices));
     T& widget = dropdown.Owner().template Add<T>();
     dropdown.onValueChanged.Add(&widget, [&widget, &dropdown, handler]([[maybe_unused]] int index) {
         if constexpr (std::is_same_v<Choice, int>) {

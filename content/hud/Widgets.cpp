@@ -146,7 +146,8 @@ Object& AddKeyCap(Object& parent, std::string_view label, Vec2 anchor, Vec2 offs
 Object& AddKeyHint(Object& parent, const std::vector<std::string>& keys, std::string_view action, Vec2 anchor,
                    Vec2 offset) {
     constexpr float kRim = 3;
-    Object& row = AddStack(parent, "Hint", {anchor, offset, {0, kKeyCapHeight + 2 * kRim}}, Stack::Direction::Right, kRim, kRim);
+    Object& row =
+        AddStack(parent, "Hint", {anchor, offset, {0, kKeyCapHeight + 2 * kRim}}, Stack::Direction::Right, kRim, kRim);
     AddFill(row, theme::kPanel, 8);
     for (const std::string& key : keys) AddKeyCap(row, key);
     Text& label = AddLabel(row, action, {}, theme::kNote.In(theme::kText).Sized(15));

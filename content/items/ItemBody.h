@@ -25,4 +25,4 @@ BoxCollider& AddProp(Object& root, const Look& look);
 /// The same for something to carry, which gets an empty `lyingMarker` too. It lies still until it is first let go of.
 BoxCollider& AddItemBody(PickableObject& item, const CarriedKind& kind);
 
-}  // namespace ll
+}  // namespace ll::items

@@ -48,4 +48,4 @@ Template<PickableObject> TemplateOf(const CarriedKind& kind);
 /// The catalogues of templates and of pictures.
 void AddCatalogues(Object& root);
 
-}  // namespace ll
+}  // namespace ll::items

@@ -44,7 +44,7 @@ void AddBar(Model& model, const Vec2& from, const Vec2& to, float thickness, con
     const Vec3 corner = from == to ? ahead : ahead * 0.4f;
     model.AddQuad(start - corner + left, end + corner + left, end + corner - left, start - corner - left, color);
     if (from == to) return;
- model.AddTriangle(end + corner + left, end + ahead, end + corner - left, color);
+    model.AddTriangle(end + corner + left, end + ahead, end + corner - left, color);
     model.AddTriangle(start - corner - left, start - ahead, start - corner + left, color);
 }
 

@@ -7,12 +7,11 @@ namespace ll::kit {
 namespace {
 
 /// The two halves of a flat quad share an edge, so looking a few vertices back finds most of what can be shared.
-std::uint32_t AddVertex(Mesh& mesh, const Vec3& position, const Vec3& normal, const Color& color) {
+std::uint32_t AddVertex(Mesh& mesh, const Vec3& position, VertexNormal normal, VertexColor color) {
     constexpr std::uint32_t kLookBack = 6;
-    constexpr float kSameNormal = 0.99999f;
     const auto count = static_cast<std::uint32_t>(mesh.positions.size());
     for (std::uint32_t i = count - std::min(count, kLookBack); i < count; ++i) {
-        if (mesh.positions[i] == position && mesh.colors[i] == color && Dot(mesh.normals[i], normal) > kSameNormal) {
+        if (mesh.positions[i] == position && mesh.colors[i] == color && mesh.normals[i] == normal) {
             return i;
         }
     }
@@ -29,10 +28,13 @@ void Append(Mesh& mesh, const Model& model) {
     mesh.colors.reserve(corners);
     mesh.indices.reserve(corners);
     for (const Face& face : model.faces) {
-        const Vec3 normal = face.Normal();
+        const VertexNormal normal = face.Normal();
         if (normal == Vec3{}) continue;
         for (int i = 0; i < 3; ++i) mesh.indices.push_back(AddVertex(mesh, face.corners[i], normal, face.colors[i]));
     }
+    mesh.positions.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
 }
 
 }  // namespace

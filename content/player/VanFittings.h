@@ -25,4 +25,4 @@ VanFittings FitOutVan(Object& van);
 /// A child of `parent` with a trigger box, for a spot on the van that the use ray finds.
 BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox& box);
 
-}  // namespace ll
+}  // namespace ll::player

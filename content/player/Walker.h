@@ -14,4 +14,4 @@ Template<PlayerStats> Walker();
 /// What weapons and items are held in; it has the camera's pose.
 Object& HandsOf(const PlayerStats& walker);
 
-}  // namespace ll
+}  // namespace ll::player

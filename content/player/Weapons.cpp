@@ -57,9 +57,9 @@ void AddSparks(Object& object) {
 
 Template<> BulletHoleMark() {
     return {"Bullet Hole", [](Object& root) {
-                static const SharedMesh hole = ToMesh(Model{Cylinder(0.04f, 0.004f, palette::kRockDark, 7),
-                                                            Cylinder(0.022f, 0.008f, palette::kRubber, 6)}
-                                                          .Turned(90, 0, 0));
+                static const SharedMesh hole = ToMesh(
+                    Model{Cylinder(0.04f, 0.004f, palette::kRockDark, 7), Cylinder(0.022f, 0.008f, palette::kRubber, 6)}
+                        .Turned(90, 0, 0));
                 AddModel(root, hole, PaintMaterial()).castsShadows = false;
                 AddDust(root, palette::kGravel);
                 root.Add<BulletHole>();

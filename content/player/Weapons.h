@@ -16,4 +16,4 @@ void AddWeapons(WeaponManager& manager, Object& hands);
 Sprite MacheteIcon();
 Sprite ColtIcon();
 
-}  // namespace ll
+}  // namespace ll::player

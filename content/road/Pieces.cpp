@@ -38,9 +38,12 @@ const Recipe kYard{"Yard", plans::Yard};
 const Recipe kTrader{"Trader", plans::Trader};
 const Recipe kTown{"Town", plans::Town};
 const Recipe kFirst[] = {{"Poplar avenue", plans::PoplarAvenue}, {"Chapel hill", plans::ChapelHill}};
-const Recipe kCommon[] = {{"Pinewood", plans::Pinewood}, {"Farm", plans::Farm}, {"Tailback", plans::Tailback}, {"River bridge", plans::RiverBridge},
-                          {"Red canyon", plans::RedCanyon}, {"Lakeside", plans::Lakeside}, {"Wind farm", plans::WindFarm}};
-const Recipe kRare[] = {{"Filling station", plans::FillingStation}, {"Crash site", plans::CrashSite}, {"Checkpoint", plans::Checkpoint}};
+const Recipe kCommon[] = {{"Pinewood", plans::Pinewood},    {"Farm", plans::Farm},
+                          {"Tailback", plans::Tailback},    {"River bridge", plans::RiverBridge},
+                          {"Red canyon", plans::RedCanyon}, {"Lakeside", plans::Lakeside},
+                          {"Wind farm", plans::WindFarm}};
+const Recipe kRare[] = {
+    {"Filling station", plans::FillingStation}, {"Crash site", plans::CrashSite}, {"Checkpoint", plans::Checkpoint}};
 
 std::vector<Template<WayPiece>> TemplatesOf(std::span<const Recipe> recipes) {
     std::vector<Template<WayPiece>> templates;
@@ -92,11 +95,11 @@ Template<> Daylight() {
                 Atmosphere& air = root.Add<Environment>().atmosphere;
                 // Over the driver's left shoulder, so that signs and house fronts are lit and shadows cross the road.
                 air.sunHeading = -122;
- air.sunElevation = 19;
- air.sunColor = Color::Hex(0xffd3a0);
- air.sunIntensity = 2.1f;
- air.skyLight = Color::Hex(0xa2b2d0);
- air.groundLight = Color::Hex(0xa08c7a);
+                air.sunElevation = 19;
+                air.sunColor = Color::Hex(0xffd3a0);
+                air.sunIntensity = 2.1f;
+                air.skyLight = Color::Hex(0xa2b2d0);
+                air.groundLight = Color::Hex(0xa08c7a);
             }};
 }
 

@@ -26,8 +26,11 @@ Model Beam() {
     };
     constexpr Color kFringe = Color::Hex(0xff6a14);
     constexpr Color kCore = Color::Hex(0xfff6dc);
-    const Stop across[]{{-0.2f, kFringe.WithAlpha(0)}, {-0.06f, kFringe.WithAlpha(0.7f)}, {0, kCore},
-                        {0.06f, kFringe.WithAlpha(0.7f)}, {0.2f, kFringe.WithAlpha(0)}};
+    const Stop across[]{{-0.2f, kFringe.WithAlpha(0)},
+                        {-0.06f, kFringe.WithAlpha(0.7f)},
+                        {0, kCore},
+                        {0.06f, kFringe.WithAlpha(0.7f)},
+                        {0.2f, kFringe.WithAlpha(0)}};
     const Stop upwards[]{{0.3f, kClear}, {1.3f, kWhite}, {34, kClear}};
 
     Model beam;
@@ -54,7 +57,8 @@ Model Beam() {
 Object& AddIndicator(Object& target, float height) {
     static const SharedMesh arrow = ToMesh(Arrow());
     static const SharedMesh beam = ToMesh(Beam());
-    static const SharedMaterial light = Share(Material{.name = "Beam", .blend = Blend::Alpha, .lit = false, .doubleSided = true, .fog = 0.2f});
+    static const SharedMaterial light =
+        Share(Material{.name = "Beam", .blend = Blend::Alpha, .lit = false, .doubleSided = true, .fog = 0.2f});
 
     Object& root = target.AddChild("Indicator", kUp * height);
     root.SetActive(false);

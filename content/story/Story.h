@@ -37,4 +37,4 @@ struct DebugStart {
 /// The thirteen missions, with the yard's story objects and the van's.
 void AddStory(SceneBuilder& scene, const player::VanFittings& van, WaySpawnManager& road);
 
-}  // namespace ll
+}  // namespace ll::story

@@ -11,4 +11,4 @@ namespace ll::story {
 /// The town with its leader and its triggers, less whatever belongs to missions before `from`.
 Template<WayPiece> Town(int from = kReachTown);
 
-}  // namespace ll
+}  // namespace ll::story

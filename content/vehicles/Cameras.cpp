@@ -1,9 +1,9 @@
 #include "content/vehicles/Cameras.h"
 
+#include "game/road/Tags.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "game/road/Tags.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
 #include "vehicle/input/camera/VEXO_CinematicCamera.h"
 #include "vehicle/input/camera/VEXO_Exterior_Cameras.h"
@@ -38,7 +38,8 @@ Template<VEXO_Camera> DrivingCamera() {
                 camera.orbitYSpeed = 160;
                 camera.minOrbitY = -8;
                 // Invisible walls and large triggers lie on this layer.
-                camera.occlusionLayerMask = LayerMask::All().Without(kIgnoreRaycastLayer).Without(Layer::Named(layers::kOnlyPlayer));
+                camera.occlusionLayerMask =
+                    LayerMask::All().Without(kIgnoreRaycastLayer).Without(Layer::Named(layers::kOnlyPlayer));
             }};
 }
 

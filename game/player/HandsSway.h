@@ -11,9 +11,9 @@ class FirstPersonCharacter;
 class HandsSway : public Component {
 public:
     Ref<FirstPersonCharacter> walker;
-    float swing = 0.003f;      ///< m for each m/s of walking
-    float stride = 3.6f;       ///< m walked in one swing to and fro
-    float trail = 0.012f;      ///< s by which they lag a turn
+    float swing = 0.003f;       ///< m for each m/s of walking
+    float stride = 3.6f;        ///< m walked in one swing to and fro
+    float trail = 0.012f;       ///< s by which they lag a turn
     float largestTrail = 3.5f;  ///< degrees
 
     void OnLateFrame() override;

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "game/player/CameraMovement.h"
-#include "platform/physics/FirstPersonCharacter.h"
 #include "game/road/WayDistanceManager.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Tween.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/physics/FirstPersonCharacter.h"
 
 namespace ll {
 

@@ -1,5 +1,6 @@
 #include "game/road/WayPiece.h"
 
+#include "game/road/DrawFrom.h"
 #include "game/road/House.h"
 #include "game/road/SpawnPieceTrigger.h"
 #include "game/road/car/ControllerChanger.h"
@@ -8,7 +9,6 @@
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "game/road/DrawFrom.h"
 
 namespace ll {
 

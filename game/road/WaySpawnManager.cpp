@@ -1,11 +1,11 @@
 #include "game/road/WaySpawnManager.h"
 
+#include "game/road/DrawFrom.h"
 #include "game/road/WayDistanceManager.h"
 #include "game/road/WayPiece.h"
 #include "game/shell/AnalyticManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "game/road/DrawFrom.h"
 
 namespace ll {
 

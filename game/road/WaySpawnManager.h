@@ -74,8 +74,8 @@ private:
     Ref<WayPiece> lastWayPiece;
     Ref<WayPiece> previousWayPiece;
     std::vector<Template<WayPiece>> currentRarityPieces;  ///< the list of the last random draw
-    int currentDistance = 0;  ///< the distance per trader at the last test, m
-    int incrementTraderSpawn = 1;  ///< the number of the next trader
+    int currentDistance = 0;                              ///< the distance per trader at the last test, m
+    int incrementTraderSpawn = 1;                         ///< the number of the next trader
     bool isSpawnUniqueItemEvent = false;
     bool isSpawnUniqueWayPiece = false;
     Template<WayPiece> uniqueWayPiece;

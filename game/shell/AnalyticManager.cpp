@@ -37,8 +37,9 @@ void AnalyticManager::ReportStoryFunnel(int index, bool isComplete) {
 void AnalyticManager::ReportAdImpressionEvent(double adRevenue, std::string currency, std::string_view adType,
                                               std::string adNetwork, std::string adUnitId, std::string adPlacementId,
                                               std::string precision) {
-    const Analytics::AdRevenue revenue{adRevenue,           std::move(currency),      AdTypeNamed(adType),  std::move(adNetwork),
-                                       std::move(adUnitId), std::move(adPlacementId), std::move(precision)};
+    const Analytics::AdRevenue revenue{
+        adRevenue,           std::move(currency),      AdTypeNamed(adType), std::move(adNetwork),
+        std::move(adUnitId), std::move(adPlacementId), std::move(precision)};
     Guarded([&] { Analytics::ReportAdRevenue(revenue); });
 }
 

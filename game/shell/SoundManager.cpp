@@ -119,9 +119,7 @@ void SoundManager::CheckSurface() {
             currentStepClips = concreteStepClips;
             currentLandedClip = concreteLandedClip;
             break;
-        default:
-            currentStepClips = woodStepClips;
-            currentLandedClip = woodLandedClip;
+        default: currentStepClips = woodStepClips; currentLandedClip = woodLandedClip;
     }
 }
 

@@ -48,7 +48,8 @@ void Mission::PayReward() const {
 }
 
 void Mission::Report(const char* what) const {
-    if (AnalyticManager::Instance) AnalyticManager::Instance->ReportEvent(fmt::format("Mission_{}_{}", missionID, what));
+    if (AnalyticManager::Instance)
+        AnalyticManager::Instance->ReportEvent(fmt::format("Mission_{}_{}", missionID, what));
 }
 
 }  // namespace ll

@@ -1,11 +1,26 @@
 #include "platform/core/Scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/core/detail/SceneGraph.h"
 #include "platform/core/detail/SceneLoader.h"
 
 namespace ll {
+
+namespace {
+
+/// Preparing a scene takes more memory than playing it, and the allocator would keep that for good.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Object& SceneBuilder::Add(std::string name, const Point& position, const Quat& rotation) {
     Object& root = Object::Create(std::move(name));
@@ -71,6 +86,7 @@ void SceneLoader::Switch(int index) {
         SceneBuilder builder;
         scenes[index].build(builder);
     });
+    ReturnFreedMemory();
     onSceneChanged.Raise();
 }
 

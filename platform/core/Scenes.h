@@ -11,7 +11,8 @@
 
 namespace ll {
 
-/// A scene under construction. Its roots stay dormant until the builder returns, then wake in the order they were added.
+/// A scene under construction. Its roots stay dormant until the builder returns, then wake in the order they were
+/// added.
 class SceneBuilder {
 public:
     Object& Add(std::string name, const Point& position = {}, const Quat& rotation = {});

@@ -10,12 +10,34 @@
 
 namespace ll {
 
+// The road's million triangles are most of the game's memory, so a vertex keeps no more than is drawn: a byte a value.
+
+struct VertexNormal {
+    std::int8_t x = 0;
+    std::int8_t y = 0;
+    std::int8_t z = 0;
+
+    VertexNormal(const Vec3& unit);
+    Vec3 ToVec3() const { return Vec3(x, y, z) / 127.0f; }
+    bool operator==(const VertexNormal&) const = default;
+};
+
+struct VertexColor {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    VertexColor(const Color& color);
+    bool operator==(const VertexColor&) const = default;
+};
+
 /// Triangles in an object's own space. A triangle a, b, c faces along Cross(b - a, c - a): seen from the front its
 /// corners run clockwise. The other vertex lists are either empty or as long as `positions`.
 struct Mesh {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;
-    std::vector<Color> colors;  ///< multiply the material's colour; white when empty
+    std::vector<VertexNormal> normals;
+    std::vector<VertexColor> colors;  ///< multiply the material's colour; white when empty
     std::vector<Vec2> uvs;
     std::vector<std::uint32_t> indices;
     /// Where in `indices` the triangles of the second and each later material slot begin. Empty for one material.

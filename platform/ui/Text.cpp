@@ -119,8 +119,9 @@ void Text::PaintLine(Brush& brush, const Line& line, Vec2 pen, float size, Color
         const Atlas::Entry& entry = brush.GetAtlas().Letter(letter, bold, rastered, shift);
         if (!entry.page) continue;
         const Vec2 origin = pen + Vec2{x / pixelsPerUnit, 0};
-        brush.Picture(entry.page, {origin + entry.pixels.min * unitsPerTexel, origin + entry.pixels.max * unitsPerTexel},
-                      entry.uv, ink);
+        brush.Picture(entry.page,
+                      {origin + entry.pixels.min * unitsPerTexel, origin + entry.pixels.max * unitsPerTexel}, entry.uv,
+                      ink);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     /// Breaks lines between words at the rectangle's width. Off: a line that is too long is drawn smaller.
     bool wraps = false;
     Fit fit = Fit::None;
-    /// Added at each end of a fitted side, which is never shorter than the rectangle's own size unless the text is empty.
+    /// Added at each end of a fitted side, which is never shorter than the rectangle's own size unless the text is
+    /// empty.
     float fitMargin = 0;
     float letterSpacing = 0;   ///< added after each letter, in font sizes
     float lineSpacing = 1.3f;  ///< in font sizes

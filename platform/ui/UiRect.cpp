@@ -61,7 +61,8 @@ float UiRect::Extent(int axis) const {
     if (const Stack* stack = Owner().Get<Stack>(); stack && stack->fitsContent && stack->Axis() == axis) {
         return stack->ContentLength();
     }
-    if (const Text* text = Owner().Get<Text>(); text && text->fit == (axis == 0 ? Text::Fit::Width : Text::Fit::Height)) {
+    if (const Text* text = Owner().Get<Text>();
+        text && text->fit == (axis == 0 ? Text::Fit::Width : Text::Fit::Height)) {
         if (text->GetText().empty()) return 0;
         return std::max(size[axis], text->Measure(axis == 0 ? 0 : Extent(0))[axis] + 2 * text->fitMargin);
     }

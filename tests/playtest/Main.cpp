@@ -29,7 +29,9 @@ Command<Options> AddCommand(CLI::App& app, Report& report, const char* name, con
 
 void AddCommands(CLI::App& app, Report& report) {
     const auto story = AddCommand(app, report, "story", "Play from the menu to the end of the last mission", &RunStory);
-    story.parser.add_option("--input", story.options.input)->check(CLI::IsMember({"keyboard", "touch"}))->capture_default_str();
+    story.parser.add_option("--input", story.options.input)
+        ->check(CLI::IsMember({"keyboard", "touch"}))
+        ->capture_default_str();
     story.parser.add_option("--shots", story.options.shots, "Save pictures of the run here")->type_name("DIR");
 
     const auto soak = AddCommand(app, report, "soak", "Drive a long way and watch memory and speed", &RunSoak);

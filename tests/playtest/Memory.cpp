@@ -1,9 +1,9 @@
 #include "tests/playtest/Memory.h"
 
+#include <fstream>
+
 #include <malloc.h>
 #include <unistd.h>
-
-#include <fstream>
 
 namespace ll {
 

@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "content/story/Story.h"
@@ -49,7 +50,8 @@ bool PlayFromTheMenu(Robot& robot, StoryPlayer& player, const std::function<void
 
 int MissionsCompleted() {
     int count = 0;
-    for (int id = 0; id < story::kMissionCount; ++id) count += MissionManager::Instance->GetCurrentMission(id)->IsFinished();
+    for (int id = 0; id < story::kMissionCount; ++id)
+        count += MissionManager::Instance->GetCurrentMission(id)->IsFinished();
     return count;
 }
 

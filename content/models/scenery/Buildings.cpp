@@ -175,7 +175,8 @@ Model Shop(const ShopStyle& style) {
         PanelDoor({1.2f, 2.3f}, style.trim).At(0, 0.1f, 0.08f),
         BlindWindow({half * 0.5f, 1.5f}, kCream).At(half * 0.55f, 1.6f, 0.03f).PairedX(),
         Awning(style.width - 0.8f, 1.7f, 0.5f, style.trim).At(0, 3.2f, 0.05f),
-        Signboard(style.name, 0.66f, kCream, kCharcoal).At(0, style.storeys > 1 ? height - 0.3f : height + 0.2f, 0.24f)};
+        Signboard(style.name, 0.66f, kCream, kCharcoal)
+            .At(0, style.storeys > 1 ? height - 0.3f : height + 0.2f, 0.24f)};
     for (int storey = 1; storey < style.storeys; ++storey) {
         for (int i = -1; i <= 1; ++i)
             shop += BlindWindow({1, 1.3f}, kCream, (i + style.name.size()) % 3 == 0)

@@ -73,19 +73,22 @@ Model Guardrail(const Vec3& from, const Vec3& to, RandomSource& random) {
 }
 
 Model StoneWall(const Vec3& from, const Vec3& to, RandomSource& random) {
-constexpr int kStones = 3;
-const float length = Length(to - from) / kStones;
-Model span;
-for (int course = 0; course < 2; ++course) {
-const float width = course ? 0.6f : 0.85f, height = course ? 0.5f : 1;
-for (int i = 0; i < kStones; ++i) {
-const Color stone = Lerp(kRockDark, kConcrete, random.Range(0.25f, 0.9f));
-const Model block = Taper({width, length}, {width * 0.8f, length * 0.86f}, height, stone).Jittered(0.08f, random.Range(1, 999));
-const Vec3 place = from + (to - from) * ((i + 0.5f + course * 0.4f) / kStones) + kUp * (course ? 0.8f : 0.12f);
-span.Add(block.Without([](const Face& face) { return face.Normal().y < -0.5f; }).DarkenedBelow(0.8f), place, Along(from, to));
-}
-}
-return span;
+    constexpr int kStones = 3;
+    const float length = Length(to - from) / kStones;
+    Model span;
+    for (int course = 0; course < 2; ++course) {
+        const float width = course ? 0.6f : 0.85f, height = course ? 0.5f : 1;
+        for (int i = 0; i < kStones; ++i) {
+            const Color stone = Lerp(kRockDark, kConcrete, random.Range(0.25f, 0.9f));
+            const Model block = Taper({width, length}, {width * 0.8f, length * 0.86f}, height, stone)
+                                    .Jittered(0.08f, random.Range(1, 999));
+            const Vec3 place =
+                from + (to - from) * ((i + 0.5f + course * 0.4f) / kStones) + kUp * (course ? 0.8f : 0.12f);
+            span.Add(block.Without([](const Face& face) { return face.Normal().y < -0.5f; }).DarkenedBelow(0.8f), place,
+                     Along(from, to));
+        }
+    }
+    return span;
 }
 
 Model Sheets(const Vec3& from, const Vec3& to, RandomSource& random) {

@@ -2,7 +2,8 @@
 
 #include "content/kit/Model.h"
 
-/// Furniture stands on y = 0, centred on x = 0, with its front along +Z. What goes against a wall has its back at z = 0.
+/// Furniture stands on y = 0, centred on x = 0, with its front along +Z. What goes against a wall has its back at z =
+/// 0.
 namespace ll::models {
 
 inline constexpr float kTableHeight = 0.76f;

@@ -162,8 +162,14 @@ Model Beehive() {
 }
 
 Model Well() {
- const Model stones = Taper({0.6f, 0.28f}, {0.54f, 0.24f}, 0.3f, kRock).At(0, 0, 0.7f).Radial(9).Jittered(0.02f).Weathered(kConcrete, 0.5f, 0.6f);
-    return {stones.At(0, 0.1f, 0), stones.Turned(0, 20, 0).At(0, 0.39f, 0), stones.At(0, 0.68f, 0),
+    const Model stones = Taper({0.6f, 0.28f}, {0.54f, 0.24f}, 0.3f, kRock)
+                             .At(0, 0, 0.7f)
+                             .Radial(9)
+                             .Jittered(0.02f)
+                             .Weathered(kConcrete, 0.5f, 0.6f);
+    return {stones.At(0, 0.1f, 0),
+            stones.Turned(0, 20, 0).At(0, 0.39f, 0),
+            stones.At(0, 0.68f, 0),
             Cylinder(0.6f, 0.02f, kGlassDark, 9).At(0, 0.42f, 0),
             Block({0.65f, 0.8f, -0.06f}, {0.77f, 2.1f, 0.06f}, kWoodDark).PairedX(),
             Rod({-0.9f, 1.5f, 0}, {0.9f, 1.5f, 0}, 0.07f, kWood),
@@ -183,9 +189,14 @@ Model Gravestone(std::uint32_t seed) {
 }
 
 Model FreshGrave() {
-    return {Rock({1, 0.5f, 2.1f}, Lerp(kSoil, kDirt, 0.5f), 5, true), Pebble(1, kConcrete).Scaled(0.55f).At(0.55f, 0.03f, -0.9f).Repeated(6, {0, 0, 0.37f}).PairedX().Jittered(0.02f), Block({-0.05f, 0, -1.24f}, {0.05f, 1.2f, -1.18f}, kWoodPale),
-            Box({0.66f, 0.2f, 0.04f}, kWoodPale).At(0, 0.88f, -1.16f), Lettering("DAD", 0.13f, kWoodDark).At(0, 0.88f, -1.135f), Flowers(3, kRed).At(0.1f, 0.15f, -0.6f),
-            Flowers(4, kChalk).At(-0.15f, 0.15f, -0.4f)};
+    return {
+        Rock({1, 0.5f, 2.1f}, Lerp(kSoil, kDirt, 0.5f), 5, true),
+        Pebble(1, kConcrete).Scaled(0.55f).At(0.55f, 0.03f, -0.9f).Repeated(6, {0, 0, 0.37f}).PairedX().Jittered(0.02f),
+        Block({-0.05f, 0, -1.24f}, {0.05f, 1.2f, -1.18f}, kWoodPale),
+        Box({0.66f, 0.2f, 0.04f}, kWoodPale).At(0, 0.88f, -1.16f),
+        Lettering("DAD", 0.13f, kWoodDark).At(0, 0.88f, -1.135f),
+        Flowers(3, kRed).At(0.1f, 0.15f, -0.6f),
+        Flowers(4, kChalk).At(-0.15f, 0.15f, -0.4f)};
 }
 
 Model Bench() {

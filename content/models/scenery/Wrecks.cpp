@@ -21,7 +21,10 @@ Model Wheel(float x, float z, float radius, float width = 0.26f, const Color& hu
 }
 
 Model Aged(const Model& body, std::uint32_t seed, float facet = 1.1f) {
-    return body.Subdivided(facet).Jittered(0.012f, seed).Weathered(Lerp(kRust, kRustDark, 0.5f), 0.42f, facet * 1.3f, seed).DarkenedBelow(0.8f);
+    return body.Subdivided(facet)
+        .Jittered(0.012f, seed)
+        .Weathered(Lerp(kRust, kRustDark, 0.5f), 0.42f, facet * 1.3f, seed)
+        .DarkenedBelow(0.8f);
 }
 
 /// Words on both flanks.

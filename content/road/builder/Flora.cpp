@@ -55,7 +55,9 @@ const Kinds& Birches() {
 }
 
 const Kinds& FarBirches() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::FarOak(seed, Lerp(kMustard, kLeafAutumn, Share(seed))).Scaled({0.7f, 1.2f, 0.7f}); });
+    static const Kinds kinds = Grow([](std::uint32_t seed) {
+        return models::FarOak(seed, Lerp(kMustard, kLeafAutumn, Share(seed))).Scaled({0.7f, 1.2f, 0.7f});
+    });
     return kinds;
 }
 
@@ -80,12 +82,14 @@ const Kinds& Cacti() {
 }
 
 const Kinds& Bushes() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Bush(seed, Lerp(kLeaf, kPineLight, Share(seed))); });
+    static const Kinds kinds =
+        Grow([](std::uint32_t seed) { return models::Bush(seed, Lerp(kLeaf, kPineLight, Share(seed))); });
     return kinds;
 }
 
 const Kinds& Sagebrush() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Bush(seed, Lerp(kSage, kGrassOlive, Share(seed))).Scaled(0.65f); });
+    static const Kinds kinds = Grow(
+        [](std::uint32_t seed) { return models::Bush(seed, Lerp(kSage, kGrassOlive, Share(seed))).Scaled(0.65f); });
     return kinds;
 }
 
@@ -96,14 +100,17 @@ const Kinds& Stumps() {
 
 const Kinds& Tufts() {
     static const Kinds kinds = Grow([](std::uint32_t seed) {
-const kit::Model tuft = models::GrassTuft(seed, Lerp(kWhite.Shaded(1.08f), Lerp(kCream, kSage, 0.6f), Share(seed)));
-return tuft.Without([](const kit::Face& face) { return face.Normal().y < 0; });
-});
+        const kit::Model tuft =
+            models::GrassTuft(seed, Lerp(kWhite.Shaded(1.08f), Lerp(kCream, kSage, 0.6f), Share(seed)));
+        return tuft.Without([](const kit::Face& face) { return face.Normal().y < 0; });
+    });
     return kinds;
 }
 
 const Kinds& Flowers() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Flowers(seed, seed % 3 == 0 ? kChalk : seed % 3 == 1 ? kRed : kBlue); });
+    static const Kinds kinds = Grow([](std::uint32_t seed) {
+        return models::Flowers(seed, seed % 3 == 0 ? kChalk : seed % 3 == 1 ? kRed : kBlue);
+    });
     return kinds;
 }
 
@@ -113,25 +120,29 @@ const Kinds& Reeds() {
 }
 
 const Kinds& Pebbles() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Pebble(seed, Lerp(kRock, kGravel, Share(seed))); });
+    static const Kinds kinds =
+        Grow([](std::uint32_t seed) { return models::Pebble(seed, Lerp(kRock, kGravel, Share(seed))); });
     return kinds;
 }
 
 const Kinds& Boulders() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kRock, kConcrete, Share(seed))); });
+    static const Kinds kinds =
+        Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kRock, kConcrete, Share(seed))); });
     return kinds;
 }
 
 const Kinds& Outcrops() {
-static const Kinds kinds = Grow([](std::uint32_t seed) {
-const Color stone = Lerp(kRock, kConcrete, Share(seed));
-return kit::Model{kit::Rock({7, 6, 5}, stone, seed).At(0, 0.4f, 0), kit::Rock({4.5f, 4, 4}, stone, seed + 7).At(3.4f, -0.2f, 1)};
-});
-return kinds;
+    static const Kinds kinds = Grow([](std::uint32_t seed) {
+        const Color stone = Lerp(kRock, kConcrete, Share(seed));
+        return kit::Model{kit::Rock({7, 6, 5}, stone, seed).At(0, 0.4f, 0),
+                          kit::Rock({4.5f, 4, 4}, stone, seed + 7).At(3.4f, -0.2f, 1)};
+    });
+    return kinds;
 }
 
 const Kinds& RedBoulders() {
-    static const Kinds kinds = Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kClay, kSand, Share(seed) * 0.4f)); });
+    static const Kinds kinds =
+        Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kClay, kSand, Share(seed) * 0.4f)); });
     return kinds;
 }
 

@@ -8,8 +8,23 @@ namespace ll::road {
 namespace {
 
 /// The lines of points that run along the road on each side: how far out, and how far apart their points are.
-constexpr Vec2 kColumns[] = {{kRoadHalfWidth, kRowLength}, {9, 4}, {12.5f, 4.5f}, {16, 5}, {20, 5}, {25, 6}, {31, 6.5f}, {38, 7.5f},
-                             {46, 8}, {55, 9}, {64, 10}, {76, 12}, {89, 13}, {104, 15}, {125, 18}, {150, 22}, {Ground::kHalfWidth, 30}};
+constexpr Vec2 kColumns[] = {{kRoadHalfWidth, kRowLength},
+                             {9, 4},
+                             {12.5f, 4.5f},
+                             {16, 5},
+                             {20, 5},
+                             {25, 6},
+                             {31, 6.5f},
+                             {38, 7.5f},
+                             {46, 8},
+                             {55, 9},
+                             {64, 10},
+                             {76, 12},
+                             {89, 13},
+                             {104, 15},
+                             {125, 18},
+                             {150, 22},
+                             {Ground::kHalfWidth, 30}};
 
 constexpr float kCellSize = 8;
 constexpr int kCellsAcross = static_cast<int>(2 * Ground::kHalfWidth / kCellSize) + 1;
@@ -30,7 +45,8 @@ Keys RoadHeights(const Landscape& land) {
 
 }  // namespace
 
-Ground::Ground(Landscape lie) : land(std::move(lie)), course(std::make_shared<Course>(land.length, land.bends, RoadHeights(land))) {
+Ground::Ground(Landscape lie)
+    : land(std::move(lie)), course(std::make_shared<Course>(land.length, land.bends, RoadHeights(land))) {
     std::vector<Column> columns;
     for (const Vec2& column : kColumns) {
         columns.insert(columns.begin(), MakeColumn(-column.x, column.y));
@@ -46,7 +62,8 @@ Vec3 Ground::At(const Spot& spot) const {
     if (IsOnRoad(spot)) return place;
     for (std::uint32_t index : cells[CellAt(spot)]) {
         const auto& [a, b, c] = terrain.faces[index].corners;
-        const Vec3 weights = {Cross(b - place, c - place).y, Cross(c - place, a - place).y, Cross(a - place, b - place).y};
+        const Vec3 weights = {Cross(b - place, c - place).y, Cross(c - place, a - place).y,
+                              Cross(a - place, b - place).y};
         constexpr float kOnEdge = -1e-3f;
         if (weights.x < kOnEdge || weights.y < kOnEdge || weights.z < kOnEdge) continue;
         return {place.x, Dot(weights, {a.y, b.y, c.y}) / (weights.x + weights.y + weights.z), place.z};
@@ -85,7 +102,7 @@ float Ground::Noise(const Spot& spot, float size, int channel) const {
 }
 
 float Ground::Woodedness(const Spot& spot) const {
- return Noise(spot, 48, 6);
+    return Noise(spot, 48, 6);
 }
 
 float Ground::DistanceToPass(float z) const {
@@ -116,7 +133,8 @@ float Ground::Relief(const Spot& spot) const {
 
 float Ground::Height(const Spot& spot) const {
     const Vec3 place = course->At(spot);
-    const float height = place.y + Lerp(RidgeHeight(spot.side), Relief(spot), Ramp(0, kPassBlend, DistanceToPass(spot.z)));
+    const float height =
+        place.y + Lerp(RidgeHeight(spot.side), Relief(spot), Ramp(0, kPassBlend, DistanceToPass(spot.z)));
     if (land.roadStart || spot.z <= 0 || spot.z > kFogHides) return height;
     return std::min(height, HiddenBelow(place.x, place.z));
 }
@@ -164,7 +182,8 @@ void Ground::IndexFacets() {
         for (const Vec3& corner : terrain.faces[index].corners) spots.Encapsulate({SpotAt(corner).side, 0, corner.z});
         // A facet's straight edges cut the corners of the bends.
         constexpr float kSlack = 1;
-        const std::size_t first = CellAt({spots.min.z, spots.min.x - kSlack}), last = CellAt({spots.max.z, spots.max.x + kSlack});
+        const std::size_t first = CellAt({spots.min.z, spots.min.x - kSlack}),
+                          last = CellAt({spots.max.z, spots.max.x + kSlack});
         for (std::size_t row = first / kCellsAcross; row <= last / kCellsAcross; ++row) {
             for (std::size_t column = first % kCellsAcross; column <= last % kCellsAcross; ++column) {
                 cells[row * kCellsAcross + column].push_back(index);

@@ -29,8 +29,8 @@ public:
     /// In about 0..1, with features `size` metres across. Each channel is a pattern of its own.
     float Noise(const Spot& spot, float size, int channel) const;
 
-/// Noise that is high where trees gather and the ground takes the colour of its patches.
- float Woodedness(const Spot& spot) const;
+    /// Noise that is high where trees gather and the ground takes the colour of its patches.
+    float Woodedness(const Spot& spot) const;
 
 private:
     using Column = std::vector<Vec3>;

@@ -44,8 +44,8 @@ struct Landscape {
     /// From and to which z both fences are a wall of scrap iron.
     Vec2 walled;
 
-    bool isSandy = false; ///< under the tyres, and bare of most grass
- Color grass = palette::kGrass;
+    bool isSandy = false;  ///< under the tyres, and bare of most grass
+    Color grass = palette::kGrass;
     Color patches = palette::kGrassOlive;
     Color rock = palette::kRock;
     /// Change the ground's height above the road, and its colour.

@@ -11,8 +11,20 @@ float SlopeHeight(float distance) {
 }
 
 float RidgeHeight(float side) {
-    static const Curve ridge = Curve::Linear({{-200, 17}, {-150, 21}, {-104, 16}, {-64, 13}, {-38, 9.5f}, {-20, 5}, {-9, 0},
-                                              {9, 0}, {20, 5.5f}, {38, 10.5f}, {64, 15}, {104, 17}, {150, 15}, {200, 18}});
+    static const Curve ridge = Curve::Linear({{-200, 17},
+                                              {-150, 21},
+                                              {-104, 16},
+                                              {-64, 13},
+                                              {-38, 9.5f},
+                                              {-20, 5},
+                                              {-9, 0},
+                                              {9, 0},
+                                              {20, 5.5f},
+                                              {38, 10.5f},
+                                              {64, 15},
+                                              {104, 17},
+                                              {150, 15},
+                                              {200, 18}});
     return ridge.Evaluate(side);
 }
 

@@ -5,7 +5,7 @@
 /// Every piece meets the next on a pass with the same cross-section.
 namespace ll::road {
 
-inline constexpr float kValleyDepth = 10;  ///< m below the passes
+inline constexpr float kValleyDepth = 10;   ///< m below the passes
 inline constexpr float kSlopeLength = 128;  ///< m from a pass to the valley's floor
 inline constexpr float kRunOut = 92;        ///< m from the spawn trigger to the piece's end
 inline constexpr float kPassHalfWidth = 8;  ///< m from the centre line to the guardrail

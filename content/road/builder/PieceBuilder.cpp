@@ -38,9 +38,11 @@ Model Tinted(Model model, const Color& tint) {
 }  // namespace
 
 PieceBuilder::PieceBuilder(Landscape land)
-    : ground(std::move(land)), random(ground.Lie().seed), stretches(static_cast<std::size_t>(Length() / kStretchLength) + 1) {
+    : ground(std::move(land)),
+      random(ground.Lie().seed),
+      stretches(static_cast<std::size_t>(Length() / kStretchLength) + 1) {
     plan.course = ground.GetCourse();
- plan.isSandy = ground.Lie().isSandy;
+    plan.isSandy = ground.Lie().isSandy;
     Roadway roadway(*plan.course, ground.Lie().roadStart.value_or(0), ground.Lie().seed);
     Spread(kGround, ground.Terrain());
     Spread(kGround, roadway.surface);
@@ -79,7 +81,7 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
         const Model& model;
         Model footprint;
         Vec3 reach;
-};
+    };
     std::vector<Kind> kinds;
     for (const Model& model : scattering.kinds) {
         kinds.push_back({model, scattering.solid == Solid::None ? Model{} : Footprint(model), model.GetBounds().max});
@@ -89,23 +91,26 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
 
     for (int i = 0; i < scattering.count; ++i) {
         const float side = scattering.onlySide != 0 ? scattering.onlySide : random.Chance(0.5f) ? 1 : -1;
-        const Spot spot{random.Range(scattering.stretch.x, std::min(scattering.stretch.y, Length())), side * random.Range(scattering.sides.x, scattering.sides.y)};
+        const Spot spot{random.Range(scattering.stretch.x, std::min(scattering.stretch.y, Length())),
+                        side * random.Range(scattering.sides.x, scattering.sides.y)};
         const Kind& kind = random.Pick(kinds);
         const float wanted = random.Range(scattering.scales.x, scattering.scales.y);
         const Quat turn = Yaw(random.Range(0.0f, 360.0f));
-        if ((scattering.detail <= Detail::Near ? ground.Noise(spot, 7, 7) : ground.Woodedness(spot)) < clumpsAbove) continue;
+        if ((scattering.detail <= Detail::Near ? ground.Noise(spot, 7, 7) : ground.Woodedness(spot)) < clumpsAbove)
+            continue;
         const Vec3 place = ground.At(spot);
-// Just past the pass only young trees stay out of sight.
-const float scale = std::min(wanted, Headroom(place - kRight * (Sign(place.x) * kind.reach.x * wanted / 2)) / kind.reach.y);
-if (scale < wanted * kStunted || !IsFree(place, scattering.detail)) continue;
+        // Just past the pass only young trees stay out of sight.
+        const float scale =
+            std::min(wanted, Headroom(place - kRight * (Sign(place.x) * kind.reach.x * wanted / 2)) / kind.reach.y);
+        if (scale < wanted * kStunted || !IsFree(place, scattering.detail)) continue;
 
-Model& batch = BatchAt(BatchFor(scattering.detail, spot), spot.z);
-if (scattering.detail == Detail::Grass) {
-batch.Add(Tinted(kind.model, ground.ColorAt(spot)), place, turn, scale);
-} else {
-batch.Add(kind.model, place, turn, scale);
-}
-if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) continue;
+        Model& batch = BatchAt(BatchFor(scattering.detail, spot), spot.z);
+        if (scattering.detail == Detail::Grass) {
+            batch.Add(Tinted(kind.model, ground.ColorAt(spot)), place, turn, scale);
+        } else {
+            batch.Add(kind.model, place, turn, scale);
+        }
+        if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) continue;
         obstacles.Add(kind.footprint, place, turn, scale);
         // Room for the walker between any two.
         taken.push_back({place, RadiusOf(kind.footprint.GetBounds()) * scale + 1.5f});
@@ -114,9 +119,11 @@ if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) c
 
 void PieceBuilder::Drape(const Model& flat, const Spot& spot) {
     constexpr float kFacet = 3, kCoat = 0.002f;
- paintLift += kCoat;
+    paintLift += kCoat;
     const Vec3 origin = plan.course->At(spot);
-    Spread(kPaint, flat.Subdivided(kFacet).Deformed([&](Vec3 local) { return ground.At(ground.SpotAt(origin + local)) + kUp * (paintLift + local.y); }));
+    Spread(kPaint, flat.Subdivided(kFacet).Deformed([&](Vec3 local) {
+        return ground.At(ground.SpotAt(origin + local)) + kUp * (paintLift + local.y);
+    }));
 }
 
 void PieceBuilder::Patch(const Spot& spot, const Vec2& radii, const Color& color) {
@@ -127,19 +134,27 @@ void PieceBuilder::Patch(const Spot& spot, const Vec2& radii, const Color& color
     const auto offRoad = [&](Vec3 local) {
         const float side = ground.SpotAt(origin + local).side;
         const bool isByRoad = origin.z + local.z >= ground.Lie().roadStart.value_or(0);
-        return isByRoad ? local + kRight * (Sign(spot.side) * std::max(0.0f, kRoadHalfWidth - 0.6f - side * Sign(spot.side))) : local;
+        return isByRoad
+                   ? local + kRight * (Sign(spot.side) * std::max(0.0f, kRoadHalfWidth - 0.6f - side * Sign(spot.side)))
+                   : local;
     };
     Model patch;
     const Ring ring = RingAtY(rim, 0);
     for (int i = 0; i < kCorners; ++i) patch.AddTriangle({}, ring[(i + 1) % kCorners], ring[i], color);
     const Color damp = color.Shaded(0.86f);
-Drape(patch.Subdivided(2.9f).Jittered(0.3f).Scaled({1, 0, 1}).Weathered(damp, 0.35f, 3.5f).Deformed(offRoad).Varied(0.035f), spot);
+    Drape(patch.Subdivided(2.9f)
+              .Jittered(0.3f)
+              .Scaled({1, 0, 1})
+              .Weathered(damp, 0.35f, 3.5f)
+              .Deformed(offRoad)
+              .Varied(0.035f),
+          spot);
 
-for (int stones = RoundToInt(radii.x * radii.y * 0.4f); stones > 0; --stones) {
-const Vec3 place = ground.At(ground.SpotAt(origin + offRoad(random.Pick(ring) * std::sqrt(random.Value()))));
-const Model& stone = random.Pick(flora::Pebbles());
-BatchAt(kNear, place.z).Add(stone, place + kUp * paintLift, Yaw(stones * 40.0f), random.Range(0.15f, 0.5f));
-}
+    for (int stones = RoundToInt(radii.x * radii.y * 0.4f); stones > 0; --stones) {
+        const Vec3 place = ground.At(ground.SpotAt(origin + offRoad(random.Pick(ring) * std::sqrt(random.Value()))));
+        const Model& stone = random.Pick(flora::Pebbles());
+        BatchAt(kNear, place.z).Add(stone, place + kUp * paintLift, Yaw(stones * 40.0f), random.Range(0.15f, 0.5f));
+    }
     Reserve(spot, std::min(radii.x, radii.y) * 0.85f);
 }
 
@@ -147,10 +162,16 @@ void PieceBuilder::Flood(const Spot& from, const Spot& to, float level) {
     const float y = plan.course->At(from.z).y + level;
     Bounds water;
     for (const Spot& corner : {from, to}) water.Encapsulate({plan.course->At(corner).x, y, corner.z});
-    const Model sheet = Quad(water.min, {water.min.x, y, water.max.z}, water.max, {water.max.x, y, water.min.z}, palette::kWater).Subdivided(9);
+    const Model sheet =
+        Quad(water.min, {water.min.x, y, water.max.z}, water.max, {water.max.x, y, water.min.z}, palette::kWater)
+            .Subdivided(9);
     const auto depthAt = [&](const Vec3& place) { return y - ground.At(ground.SpotAt(place)).y; };
-    const auto isDry = [&](const Face& face) { return std::ranges::all_of(face.corners, [&](const Vec3& corner) { return depthAt(corner) < -1; }); };
-    const auto shaded = [&](const Face& face) { return Lerp(Lerp(palette::kWater, kSand, 0.3f), kTealDark, depthAt(face.Center()) / 3); };
+    const auto isDry = [&](const Face& face) {
+        return std::ranges::all_of(face.corners, [&](const Vec3& corner) { return depthAt(corner) < -1; });
+    };
+    const auto shaded = [&](const Face& face) {
+        return Lerp(Lerp(palette::kWater, kSand, 0.3f), kTealDark, depthAt(face.Center()) / 3);
+    };
     Spread(kWater, sheet.Without(isDry).PaintedBy(shaded).Jittered(0.07f));
     water.min.y = -Bounds::kFar;
     waters.push_back(water);
@@ -160,11 +181,14 @@ void PieceBuilder::Fence(models::FenceStyle style, const std::vector<Spot>& corn
     for (std::size_t i = 1; i < corners.size(); ++i) {
         const Vec3 start = plan.course->At(corners[i - 1]), end = plan.course->At(corners[i]);
         const int spans = std::max(1, RoundToInt(Distance(start, end) / models::SpanLength(style)));
-        const auto postAt = [&](int post) { return ground.At(ground.SpotAt(Lerp(start, end, static_cast<float>(post) / spans))); };
+        const auto postAt = [&](int post) {
+            return ground.At(ground.SpotAt(Lerp(start, end, static_cast<float>(post) / spans)));
+        };
         for (int span = 0; span < spans; ++span) {
             const Vec3 from = postAt(span), to = postAt(span + 1);
             const bool isLast = i + 1 == corners.size() && span + 1 == spans;
-            const Model model = isLast ? models::Fence(style, from, to) : models::FenceSpan(style, from, to, random.Range(0, 9999));
+            const Model model =
+                isLast ? models::Fence(style, from, to) : models::FenceSpan(style, from, to, random.Range(0, 9999));
             const Vec3 top = kUp * (model.GetBounds().max.y - std::max(from.y, to.y));
             BatchAt(kMiddle, from.z) += model;
             obstacles.AddQuad(from, from + top, to + top, to, kWhite);
@@ -205,9 +229,9 @@ void PieceBuilder::AddHome(const HouseDesign& design, const Spot& spot) {
 }
 
 void PieceBuilder::AddPlot(const HouseDesign& design, const Mark& mark) {
-Put(design.ruin, mark, Solid::None);
-obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
-houseSolids.Add(design.solid, mark.position, mark.Rotation());
+    Put(design.ruin, mark, Solid::None);
+    obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
+    houseSolids.Add(design.solid, mark.position, mark.Rotation());
 }
 
 void PieceBuilder::AddStandingHouse(const HouseDesign& design, const Mark& mark) {
@@ -247,25 +271,30 @@ void PieceBuilder::Place(const Model& model, const Vec3& position, const Quat& r
 }
 
 bool PieceBuilder::IsFree(const Vec3& place, Detail detail) const {
-    const auto isNear = [&](const Vec3& center, float radius) { return LengthSquared(Flat(place - center)) < Square(radius); };
+    const auto isNear = [&](const Vec3& center, float radius) {
+        return LengthSquared(Flat(place - center)) < Square(radius);
+    };
     const float margin = detail <= Detail::Near ? 0 : 1.2f;
-    const auto inClearing = [&](const Clearing& clearing) { return isNear(plan.course->At(clearing.spot), clearing.radius); };
-    return std::ranges::none_of(taken, [&](const Circle& circle) { return isNear(circle.center, circle.radius + margin); }) &&
+    const auto inClearing = [&](const Clearing& clearing) {
+        return isNear(plan.course->At(clearing.spot), clearing.radius);
+    };
+    return std::ranges::none_of(taken,
+                                [&](const Circle& circle) { return isNear(circle.center, circle.radius + margin); }) &&
            std::ranges::none_of(waters, [&](const Bounds& water) { return water.Contains(place); }) &&
            (detail <= Detail::Near || std::ranges::none_of(ground.Lie().clearings, inClearing));
 }
 
 float PieceBuilder::Headroom(const Vec3& place) const {
-return ground.Lie().roadStart || place.z > kFogHides ? Bounds::kFar : HiddenBelow(place.x, place.z) - place.y;
+    return ground.Lie().roadStart || place.z > kFogHides ? Bounds::kFar : HiddenBelow(place.x, place.z) - place.y;
 }
 
 PieceBuilder::Batch PieceBuilder::BatchFor(Detail detail, const Spot& spot) const {
-switch (detail) {
-case Detail::Grass: return kBlades;
-case Detail::Near: return kNear;
-case Detail::Middle: return ground.BeyondFence(spot) > kShadowReach ? kFar : kMiddle;
-default: return kFar;
-}
+    switch (detail) {
+        case Detail::Grass: return kBlades;
+        case Detail::Near: return kNear;
+        case Detail::Middle: return ground.BeyondFence(spot) > kShadowReach ? kFar : kMiddle;
+        default: return kFar;
+    }
 }
 
 }  // namespace ll::road

@@ -16,24 +16,23 @@ struct HouseDesign;
 enum class Solid { None, Footprint, Mesh };
 
 enum class Detail {
-    Grass, ///< white blades that take the colour and the light of the ground, and vanish with distance
-    Near, ///< vanishes with distance
-    Middle, ///< casts shadows
+    Grass,   ///< white blades that take the colour and the light of the ground, and vanish with distance
+    Near,    ///< vanishes with distance
+    Middle,  ///< casts shadows
     Far
 };
 
 /// Copies of a few models, strewn over a band on both sides of the road.
 struct Scattering {
     const std::vector<kit::Model>& kinds;
-    int count = 0;           ///< places that are tried
-    Vec2 sides{10, 60};      ///< the band's nearest and farthest distance from the centre line
-    int onlySide = 0;        ///< -1 for the left alone, 1 for the right
-    Vec2 stretch{0, 1e4f};   ///< from and to which z
-    float cover = 1;         ///< below 1 they gather in clumps that take up about this share of the band
+    int count = 0;          ///< places that are tried
+    Vec2 sides{10, 60};     ///< the band's nearest and farthest distance from the centre line
+    int onlySide = 0;       ///< -1 for the left alone, 1 for the right
+    Vec2 stretch{0, 1e4f};  ///< from and to which z
+    float cover = 1;        ///< below 1 they gather in clumps that take up about this share of the band
     Vec2 scales{0.8f, 1.25f};
     Detail detail = Detail::Middle;
     Solid solid = Solid::None;
-    
 };
 
 /// Lays out one piece: the land and the road first, then whatever is put on them. Headings are from the road's.
@@ -72,7 +71,6 @@ public:
     void Fit(Fitting fitting) { plan.fittings.push_back(std::move(fitting)); }
     /// Stops the walker and the car, unseen and at any height.
     void Wall(const Vec3& from, const Vec3& to);
-    
 
     /// Adds what every piece has, and bakes it.
     PiecePlan Finish();
@@ -90,9 +88,9 @@ private:
     void Place(const kit::Model& model, const Vec3& position, const Quat& rotation, Solid solid);
     bool IsFree(const Vec3& place, Detail detail) const;
     /// How tall something at this place may be and not be seen appearing.
-float Headroom(const Vec3& place) const;
-Batch BatchFor(Detail detail, const Spot& spot) const;
-void AddPlot(const HouseDesign& design, const Mark& mark);
+    float Headroom(const Vec3& place) const;
+    Batch BatchFor(Detail detail, const Spot& spot) const;
+    void AddPlot(const HouseDesign& design, const Mark& mark);
 
     void AddFences(float side);
     void AddMarkerPosts();
@@ -100,7 +98,7 @@ void AddPlot(const HouseDesign& design, const Mark& mark);
     void AddGroundCover();
     void BakeChunks();
     void BakeSolids();
- void BakeNavigation(const kit::Model& walkable);
+    void BakeNavigation(const kit::Model& walkable);
 
     Ground ground;
     RandomSource random;
@@ -108,7 +106,7 @@ void AddPlot(const HouseDesign& design, const Mark& mark);
     std::vector<Stretch> stretches;
     std::vector<Circle> taken;
     std::vector<Bounds> waters;
- float paintLift = 0.015f;
+    float paintLift = 0.015f;
     kit::Model roadSolid;
     kit::Model obstacles;
     kit::Model bounds;

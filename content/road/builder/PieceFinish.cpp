@@ -41,30 +41,30 @@ float SetBack(FenceStyle style) {
 
 /// It would be missed from afar.
 bool IsBulky(FenceStyle style) {
-return style == FenceStyle::Crags || style == FenceStyle::Boulders || style == FenceStyle::Sheets;
+    return style == FenceStyle::Crags || style == FenceStyle::Boulders || style == FenceStyle::Sheets;
 }
 
 bool IsWithin(const Vec2& stretch, float z, float margin = 0) {
-return stretch.y > stretch.x && z > stretch.x - margin && z < stretch.y + margin;
+    return stretch.y > stretch.x && z > stretch.x - margin && z < stretch.y + margin;
 }
 
 FenceStyle StyleAt(const Landscape& land, float z, float side) {
-constexpr float kBridgeApproach = 40;
-const bool isAtPass = (z < kGuardrailAfterPass && !land.roadStart) || z > land.length - kGuardrailBeforePass;
-if (isAtPass || IsWithin(land.bridge, z, kBridgeApproach)) return FenceStyle::Guardrail;
-return IsWithin(land.walled, z) ? FenceStyle::Sheets : (side < 0 ? land.left : land.right).fence;
+    constexpr float kBridgeApproach = 40;
+    const bool isAtPass = (z < kGuardrailAfterPass && !land.roadStart) || z > land.length - kGuardrailBeforePass;
+    if (isAtPass || IsWithin(land.bridge, z, kBridgeApproach)) return FenceStyle::Guardrail;
+    return IsWithin(land.walled, z) ? FenceStyle::Sheets : (side < 0 ? land.left : land.right).fence;
 }
 
 const SharedMaterial& GrassMaterial() {
-static const SharedMaterial material = Share(Material{.name = "Grass", .doubleSided = true});
-return material;
+    static const SharedMaterial material = Share(Material{.name = "Grass", .doubleSided = true});
+    return material;
 }
 
 /// Blades lit as the ground under them is, so that they never stand out as dark specks.
 SharedMesh ToGrassMesh(const Model& blades) {
-Mesh mesh = *ToMesh(blades);
-std::ranges::fill(mesh.normals, kUp);
-return Share(std::move(mesh));
+    Mesh mesh = *ToMesh(blades);
+    std::ranges::fill(mesh.normals, kUp);
+    return Share(std::move(mesh));
 }
 
 }  // namespace
@@ -81,26 +81,28 @@ PiecePlan PieceBuilder::Finish() {
 }
 
 void PieceBuilder::AddFences(float side) {
-const Landscape& land = ground.Lie();
-const auto postAt = [&](float z, float setBack) { return ground.At({z, side * (ground.FenceDistance(z, side) + setBack)}); };
-for (float z = land.roadStart.value_or(0); z < Length();) {
-const FenceStyle style = StyleAt(land, z, side);
-// Where the fence swings out, a span covers less of the road's length.
-const float stride = models::SpanLength(style) / ll::Length(Flat(postAt(z + 1, 0) - postAt(z, 0)));
-const float next = z + stride * 1.4f > Length() ? Length() : z + stride;
-Wall(postAt(z, 0), postAt(next, 0));
+    const Landscape& land = ground.Lie();
+    const auto postAt = [&](float z, float setBack) {
+        return ground.At({z, side * (ground.FenceDistance(z, side) + setBack)});
+    };
+    for (float z = land.roadStart.value_or(0); z < Length();) {
+        const FenceStyle style = StyleAt(land, z, side);
+        // Where the fence swings out, a span covers less of the road's length.
+        const float stride = models::SpanLength(style) / ll::Length(Flat(postAt(z + 1, 0) - postAt(z, 0)));
+        const float next = z + stride * 1.4f > Length() ? Length() : z + stride;
+        Wall(postAt(z, 0), postAt(next, 0));
 
-const Vec3 from = postAt(z, SetBack(style)), to = postAt(next, SetBack(style));
-if (!IsWithin(land.bridge, z) || !IsWithin(land.bridge, next)) {
-BatchAt(IsBulky(style) ? kMiddle : kFences, z) += models::FenceSpan(style, from, to, random.Range(0, 9999));
-}
-if (style == FenceStyle::Crags) {
-// Keeps the driving camera out of the rock.
-const Vec3 start = postAt(z, 0.2f), end = postAt(next, 0.2f), top = kUp * 7.0f;
-obstacles.AddQuad(start, start + top, end + top, end, kWhite);
-}
-z = next;
-}
+        const Vec3 from = postAt(z, SetBack(style)), to = postAt(next, SetBack(style));
+        if (!IsWithin(land.bridge, z) || !IsWithin(land.bridge, next)) {
+            BatchAt(IsBulky(style) ? kMiddle : kFences, z) += models::FenceSpan(style, from, to, random.Range(0, 9999));
+        }
+        if (style == FenceStyle::Crags) {
+            // Keeps the driving camera out of the rock.
+            const Vec3 start = postAt(z, 0.2f), end = postAt(next, 0.2f), top = kUp * 7.0f;
+            obstacles.AddQuad(start, start + top, end + top, end, kWhite);
+        }
+        z = next;
+    }
 }
 
 void PieceBuilder::AddMarkerPosts() {
@@ -138,61 +140,78 @@ void PieceBuilder::AddRunOut() {
 }
 
 void PieceBuilder::AddGroundCover() {
-const auto perMetre = [&](float count) { return RoundToInt(count * Length()); };
-const float lush = plan.isSandy ? 0.25f : 1;
-Scatter({.kinds = flora::Tufts(), .count = perMetre(2.2f * lush), .sides = {kRoadHalfWidth - 0.3f, 7.5f}, .scales = {0.7f, 1.4f}, .detail = Detail::Grass});
-Scatter({.kinds = flora::Tufts(), .count = perMetre(7 * lush), .sides = {7.5f, 30}, .cover = 0.42f, .scales = {0.8f, 1.6f}, .detail = Detail::Grass});
-Scatter({.kinds = flora::Pebbles(), .count = perMetre(0.4f), .sides = {kAsphaltHalfWidth + 0.8f, 16}, .scales = {0.3f, 1}, .detail = Detail::Near});
+    const auto perMetre = [&](float count) { return RoundToInt(count * Length()); };
+    const float lush = plan.isSandy ? 0.25f : 1;
+    Scatter({.kinds = flora::Tufts(),
+             .count = perMetre(2.2f * lush),
+             .sides = {kRoadHalfWidth - 0.3f, 7.5f},
+             .scales = {0.7f, 1.4f},
+             .detail = Detail::Grass});
+    Scatter({.kinds = flora::Tufts(),
+             .count = perMetre(7 * lush),
+             .sides = {7.5f, 30},
+             .cover = 0.42f,
+             .scales = {0.8f, 1.6f},
+             .detail = Detail::Grass});
+    Scatter({.kinds = flora::Pebbles(),
+             .count = perMetre(0.4f),
+             .sides = {kAsphaltHalfWidth + 0.8f, 16},
+             .scales = {0.3f, 1},
+             .detail = Detail::Near});
 }
 
 void PieceBuilder::BakeChunks() {
-for (const Stretch& stretch : stretches) {
-const auto add = [&](Batch batch, PiecePlan::Chunk chunk) {
-if (stretch[batch].IsEmpty()) return;
-chunk.mesh = batch == kBlades ? ToGrassMesh(stretch[batch]) : ToMesh(stretch[batch]);
-plan.chunks.push_back(std::move(chunk));
-};
-add(kGround, {});
-add(kPaint, {.material = PaintMaterial(), .drawDistance = kPaintDrawDistance});
-add(kWater, {.material = GlossyMaterial()});
-add(kBlades, {.material = GrassMaterial(), .drawDistance = kNearDrawDistance});
-add(kNear, {.drawDistance = kNearDrawDistance});
-add(kFences, {.castsShadows = true, .drawDistance = kFenceDrawDistance});
- add(kMiddle, {.castsShadows = true});
-add(kFar, {});
-}
+    for (const Stretch& stretch : stretches) {
+        const auto add = [&](Batch batch, PiecePlan::Chunk chunk) {
+            if (stretch[batch].IsEmpty()) return;
+            chunk.mesh = batch == kBlades ? ToGrassMesh(stretch[batch]) : ToMesh(stretch[batch]);
+            plan.chunks.push_back(std::move(chunk));
+        };
+        add(kGround, {});
+        add(kPaint, {.material = PaintMaterial(), .drawDistance = kPaintDrawDistance});
+        add(kWater, {.material = GlossyMaterial()});
+        add(kBlades, {.material = GrassMaterial(), .drawDistance = kNearDrawDistance});
+        add(kNear, {.drawDistance = kNearDrawDistance});
+        add(kFences, {.castsShadows = true, .drawDistance = kFenceDrawDistance});
+        add(kMiddle, {.castsShadows = true});
+        add(kFar, {});
+    }
 }
 
 void PieceBuilder::BakeSolids() {
-const auto within = [this](const Model& land, float margin) {
-return land.Without([&](const Face& face) {
-return std::ranges::all_of(face.corners, [&](const Vec3& corner) { return ground.BeyondFence(ground.SpotAt(corner)) > margin; });
-});
-};
-// Beyond the fences only the camera and bullets need something to hit.
-constexpr float kCameraReach = 14;
-const Model land = within(ground.Terrain(), kCameraReach);
-plan.road = ToCollisionMesh(roadSolid);
-plan.terrain = ToCollisionMesh(land);
-plan.obstacles = ToCollisionMesh(obstacles);
-plan.bounds = ToCollisionMesh(bounds);
-BakeNavigation(within(land, 0));
+    const auto within = [this](const Model& land, float margin) {
+        return land.Without([&](const Face& face) {
+            return std::ranges::all_of(
+                face.corners, [&](const Vec3& corner) { return ground.BeyondFence(ground.SpotAt(corner)) > margin; });
+        });
+    };
+    // Beyond the fences only the camera and bullets need something to hit.
+    constexpr float kCameraReach = 14;
+    const Model land = within(ground.Terrain(), kCameraReach);
+    plan.road = ToCollisionMesh(roadSolid);
+    plan.terrain = ToCollisionMesh(land);
+    plan.obstacles = ToCollisionMesh(obstacles);
+    plan.bounds = ToCollisionMesh(bounds);
+    BakeNavigation(within(land, 0));
 }
 
 /// Covers the stretch where there is something to walk to, which keeps baking short.
 void PieceBuilder::BakeNavigation(const Model& walkable) {
-const Landscape& land = ground.Lie();
-Bounds sites;
-for (const Clearing& clearing : land.clearings) sites.Encapsulate(plan.course->At(clearing.spot));
-if (land.walled.y > 0) sites.Encapsulate({kForward * land.walled.x, kForward * land.walled.y});
-if (land.roadStart) sites.Encapsulate(kForward * *land.roadStart);
+    const Landscape& land = ground.Lie();
+    Bounds sites;
+    for (const Clearing& clearing : land.clearings) sites.Encapsulate(plan.course->At(clearing.spot));
+    if (land.walled.y > 0) sites.Encapsulate({kForward * land.walled.x, kForward * land.walled.y});
+    if (land.roadStart) sites.Encapsulate(kForward * *land.roadStart);
 
-Bounds area = walkable.GetBounds();
-area.min.z = sites.min.z - kStroll;
-area.max.z = sites.max.z + kStroll;
-// Only the foot of the walls matters here.
-const Model kerbs = bounds.Deformed([&](Vec3 corner) { return Vec3{corner.x, Clamp(corner.y, area.min.y, area.max.y + 2), corner.z}; });
-plan.navigation = NavTile::Bake(ToTriangles({walkable, roadSolid, obstacles, houseSolids, kerbs}), area, {.agentRadius = kNavCell, .cellSize = kNavCell});
+    Bounds area = walkable.GetBounds();
+    area.min.z = sites.min.z - kStroll;
+    area.max.z = sites.max.z + kStroll;
+    // Only the foot of the walls matters here.
+    const Model kerbs = bounds.Deformed([&](Vec3 corner) {
+        return Vec3{corner.x, Clamp(corner.y, area.min.y, area.max.y + 2), corner.z};
+    });
+    plan.navigation = NavTile::Bake(ToTriangles({walkable, roadSolid, obstacles, houseSolids, kerbs}), area,
+                                    {.agentRadius = kNavCell, .cellSize = kNavCell});
 }
 
 }  // namespace ll::road

@@ -12,7 +12,8 @@ namespace ll::road {
 
 namespace {
 
-Object& AddSolid(Object& parent, std::string name, std::shared_ptr<const CollisionMesh> mesh, PhysicsMaterialPtr material, SurfaceType surface) {
+Object& AddSolid(Object& parent, std::string name, std::shared_ptr<const CollisionMesh> mesh,
+                 PhysicsMaterialPtr material, SurfaceType surface) {
     Object& solid = parent.AddChild(std::move(name));
     solid.Add<MeshCollider>().SetSharedMesh(std::move(mesh)).SetMaterial(std::move(material));
     solid.Add<StepSurface>().surfaceType = surface;

@@ -44,16 +44,19 @@ void AddSurface(kit::Model& surface, const Row& row, RandomSource& random) {
         kit::Model edge;
         edge.AddQuad(row.At(side * kTracks[7], 0), row.At(side * kTracks[7], 1), to, from, asphalt);
         edge.AddTriangle(from, to, row.At(side * kRoadHalfWidth, 1), kGravel.Shaded(random.Range(0.93f, 1.0f)));
-        edge.AddTriangle(from, row.At(side * kRoadHalfWidth, 1), row.At(side * kRoadHalfWidth, 0), Lerp(kGravel, kDirt, random.Range(0.1f, 0.4f)));
+        edge.AddTriangle(from, row.At(side * kRoadHalfWidth, 1), row.At(side * kRoadHalfWidth, 0),
+                         Lerp(kGravel, kDirt, random.Range(0.1f, 0.4f)));
         surface += side < 0 ? edge.InsideOut() : edge;
     }
 }
 
 void AddLines(kit::Model& paint, const Row& row, RandomSource& random) {
     const auto worn = [&](const Color& color) { return Lerp(color, kAsphalt, random.Range(0.1f, 0.35f)); };
-    if (RoundToInt(row.z / kRowLength) % kRowsADash == 1) row.AddBand(paint, -kLineWidth * 0.6f, kLineWidth * 0.6f, worn(kGold));
+    if (RoundToInt(row.z / kRowLength) % kRowsADash == 1)
+        row.AddBand(paint, -kLineWidth * 0.6f, kLineWidth * 0.6f, worn(kGold));
     for (float side : {-kEdgeLine, kEdgeLine}) {
-        row.AddBand(paint, side - kLineWidth / 2, side + kLineWidth / 2, worn(kCream), 0, random.Chance(0.12f) ? random.Value() : 1);
+        row.AddBand(paint, side - kLineWidth / 2, side + kLineWidth / 2, worn(kCream), 0,
+                    random.Chance(0.12f) ? random.Value() : 1);
     }
 }
 
@@ -61,13 +64,15 @@ void AddWear(kit::Model& paint, const Row& row, RandomSource& random) {
     const float lane = random.Chance(0.5f) ? 1 : -1;
     if (random.Chance(0.1f)) {
         const float middle = lane * random.Range(1.3f, 2.0f), half = random.Range(0.5f, 1.0f);
-        row.AddBand(paint, middle - half, middle + half, kAsphalt.Shaded(random.Range(0.78f, 0.88f)), 0.1f, random.Range(0.5f, 1.0f));
+        row.AddBand(paint, middle - half, middle + half, kAsphalt.Shaded(random.Range(0.78f, 0.88f)), 0.1f,
+                    random.Range(0.5f, 1.0f));
     } else if (random.Chance(0.35f)) {
         constexpr float kCrackWidth = 0.022f;
         Vec2 from{lane * 1.7f - 1.4f, random.Range(0.3f, 0.7f)};
         for (int steps = random.Range(3, 6); steps > 0; --steps) {
             const Vec2 to = from + Vec2{0.55f, random.Range(-0.055f, 0.055f)};
-            paint.AddQuad(row.At(from.x, from.y), row.At(from.x, from.y + kCrackWidth), row.At(to.x, to.y + kCrackWidth), row.At(to.x, to.y), kAsphalt.Shaded(0.66f));
+            paint.AddQuad(row.At(from.x, from.y), row.At(from.x, from.y + kCrackWidth),
+                          row.At(to.x, to.y + kCrackWidth), row.At(to.x, to.y), kAsphalt.Shaded(0.66f));
             from = to;
         }
     }

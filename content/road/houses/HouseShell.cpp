@@ -41,7 +41,8 @@ Model Lining(const Bounds& block, const Color& wallpaper) {
     const auto band = [&](float left, float right, float bottom, float top, const Color& color) {
         left = std::max(left, block.min.x), right = std::min(right, block.max.x);
         bottom = std::max(bottom, block.min.y), top = std::min(top, block.max.y);
-        if (top > bottom && right > left) lining.AddQuad({left, bottom, z}, {left, top, z}, {right, top, z}, {right, bottom, z}, color);
+        if (top > bottom && right > left)
+            lining.AddQuad({left, bottom, z}, {left, top, z}, {right, top, z}, {right, bottom, z}, color);
     };
     band(block.min.x, block.max.x, 0, kSkirting, kWoodDark);
     band(block.min.x, block.max.x, kDado, kRail, kWoodDark);
@@ -50,13 +51,17 @@ Model Lining(const Bounds& block, const Color& wallpaper) {
         band(i * kStripe, (i + 1) * kStripe, kRail, HouseBuilder::kCeiling, wallpaper.Shaded(i % 2 ? 1 : 0.955f));
     }
     for (Face& face : lining.faces) {
-        for (int i = 0; i < 3; ++i) face.colors[i] = face.colors[i].Shaded(1 - 0.2f * Square(face.corners[i].y / HouseBuilder::kCeiling * 2 - 1));
+        for (int i = 0; i < 3; ++i)
+            face.colors[i] =
+                face.colors[i].Shaded(1 - 0.2f * Square(face.corners[i].y / HouseBuilder::kCeiling * 2 - 1));
     }
     return lining;
 }
 
 Model DoorFrame() {
-    return Box({0.12f, kDoorway.top, kWall + 0.12f}, kCream).At(kDoorway.width / 2 + 0.04f, kDoorway.top / 2, 0).PairedX() +
+    return Box({0.12f, kDoorway.top, kWall + 0.12f}, kCream)
+               .At(kDoorway.width / 2 + 0.04f, kDoorway.top / 2, 0)
+               .PairedX() +
            Box({kDoorway.width + 0.3f, 0.14f, kWall + 0.14f}, kCream).At(0, kDoorway.top + 0.05f, 0);
 }
 
@@ -66,10 +71,12 @@ Model Floorboards(const Vec2& size, const Color& wood) {
     const int count = RoundToInt(size.x / 0.24f);
     Model boards;
     for (int i = 0; i < count; ++i) {
-        const float left = size.x * (static_cast<float>(i) / count - 0.5f), right = size.x * ((i + 1.0f) / count - 0.5f);
+        const float left = size.x * (static_cast<float>(i) / count - 0.5f),
+                    right = size.x * ((i + 1.0f) / count - 0.5f);
         const float joints[] = {-size.y / 2, size.y * random.Range(-0.3f, 0.3f), size.y / 2};
         for (int j = 0; j < 2; ++j) {
-            boards.AddQuad({left, 0, joints[j]}, {left, 0, joints[j + 1]}, {right, 0, joints[j + 1]}, {right, 0, joints[j]}, wood.Shaded(random.Range(0.86f, 1.08f)));
+            boards.AddQuad({left, 0, joints[j]}, {left, 0, joints[j + 1]}, {right, 0, joints[j + 1]},
+                           {right, 0, joints[j]}, wood.Shaded(random.Range(0.86f, 1.08f)));
         }
     }
     return boards;
@@ -82,14 +89,16 @@ Model Stump(const Bounds& block, RandomSource& random) {
     const int planks = std::max(1, RoundToInt((right - left) / kPlank));
     Profile edge = {{right, -0.1f}, {left, -0.1f}};
     for (int i = 0; i <= planks; ++i) {
-        edge.emplace_back(Lerp(left, right, static_cast<float>(i) / planks), std::min(block.max.y, 2.0f) * Lerp(0.12f, 0.95f, Square(Square(random.Value()))));
+        edge.emplace_back(Lerp(left, right, static_cast<float>(i) / planks),
+                          std::min(block.max.y, 2.0f) * Lerp(0.12f, 0.95f, Square(Square(random.Value()))));
     }
     return ExtrudeZ(edge, 0.08f, Lerp(kCharcoal, kWoodDark, random.Range(0.2f, 0.7f))).Varied(0.1f);
 }
 
 }  // namespace
 
-HouseBuilder::HouseBuilder(FloorPlan floorPlan, const HouseColors& paints) : plan(std::move(floorPlan)), colors(paints) {
+HouseBuilder::HouseBuilder(FloorPlan floorPlan, const HouseColors& paints)
+    : plan(std::move(floorPlan)), colors(paints) {
     design.paint = colors.accent;
     design.size = {plan.size.x, kFloor + kCeiling, plan.size.y};
     const Vec2 middle = (plan.size - kWall) * 0.5f;
@@ -123,12 +132,21 @@ FloorSpot HouseBuilder::AtRight(float z) const {
 void HouseBuilder::AddFloorAndCeiling() {
     const Vec3 half{plan.size.x / 2, 0, plan.size.y / 2};
     inside += Floorboards(plan.size, kWood.Shaded(1.1f)).At(0, kFloor, 0);
-    inside += Box({0.14f, 0.14f, plan.size.y - 0.1f}, kWoodDark).At(0.9f - half.x, kFloor + kCeiling - 0.07f, 0).Repeated(static_cast<int>(plan.size.x / 2.2f) + 1, {2.15f, 0, 0});
-    const Model ceiling = Block(kUp * (kFloor + kCeiling - 0.02f) - half * 0.99f, kUp * (kFloor + kCeiling + 0.05f) + half * 0.99f, kCream);
+    inside += Box({0.14f, 0.14f, plan.size.y - 0.1f}, kWoodDark)
+                  .At(0.9f - half.x, kFloor + kCeiling - 0.07f, 0)
+                  .Repeated(static_cast<int>(plan.size.x / 2.2f) + 1, {2.15f, 0, 0});
+    const Model ceiling = Block(kUp * (kFloor + kCeiling - 0.02f) - half * 0.99f,
+                                kUp * (kFloor + kCeiling + 0.05f) + half * 0.99f, kCream);
     outside += ceiling;
-    outside += Block({half.x - 0.16f, kFloor - 0.05f, half.z - 0.16f}, {half.x + 0.06f, kFloor + kCeiling, half.z + 0.06f}, kCream).PairedX().PairedZ();
-    inside += Box({0.1f, kCeiling, 0.1f}, kWoodDark).At(half.x - kWall, kFloor + kCeiling / 2, half.z - kWall).PairedX().PairedZ();
- design.solid += ceiling + Block(-half, half + kUp * kFloor, kWhite);
+    outside += Block({half.x - 0.16f, kFloor - 0.05f, half.z - 0.16f},
+                     {half.x + 0.06f, kFloor + kCeiling, half.z + 0.06f}, kCream)
+                   .PairedX()
+                   .PairedZ();
+    inside += Box({0.1f, kCeiling, 0.1f}, kWoodDark)
+                  .At(half.x - kWall, kFloor + kCeiling / 2, half.z - kWall)
+                  .PairedX()
+                  .PairedZ();
+    design.solid += ceiling + Block(-half, half + kUp * kFloor, kWhite);
 }
 
 void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vector<float>& windows, bool hasDoor) {
@@ -142,14 +160,18 @@ void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vecto
         std::ranges::sort(openings, {}, &Opening::x);
         Merge(outside, DoorFrame(), mark);
         // The door stands open, flat against the wall.
-        const Model door = PanelDoor({kDoorway.width - 0.1f, kDoorway.top - 0.04f}, colors.accent).At(kDoorway.width / 2 - 0.05f, 0, 0);
+        const Model door = PanelDoor({kDoorway.width - 0.1f, kDoorway.top - 0.04f}, colors.accent)
+                               .At(kDoorway.width / 2 - 0.05f, 0, 0);
         Merge(outside, door.Turned(0, -6, 0).At(kDoorway.width / 2 + 0.06f, 0.02f, kWall / 2 + 0.1f), mark);
     }
 
     RandomSource random(static_cast<std::uint64_t>(length * 10 + mark.heading + 360));
     for (const Bounds& block : WallBlocks({length, kCeiling, kWall}, openings)) {
         const Model core = Block(block.min, block.max, colors.boards.Shaded(0.8f));
-        Merge(outside, core.Without([](const Face& face) { return face.Normal().z < -0.5f; }) + Clapboards(block, colors.boards, 5) + Lining(block, colors.wallpaper), mark);
+        Merge(outside,
+              core.Without([](const Face& face) { return face.Normal().z < -0.5f; }) +
+                  Clapboards(block, colors.boards, 5) + Lining(block, colors.wallpaper),
+              mark);
         Merge(design.solid, core, mark);
         if (block.min.y > 0) continue;
         Merge(design.ruin, Stump(block, random), mark);
@@ -159,8 +181,12 @@ void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vecto
 
 void HouseBuilder::AddWindow(const Mark& mark) {
     const Vec2 size{kWindow.width, kWindow.top - kWindow.bottom};
-    const Model shutter = Box({0.42f, size.y, 0.05f}, colors.accent) + Box({0.3f, 0.05f, 0.07f}, colors.accent.Shaded(0.75f)).At(0, -0.45f, 0).Repeated(6, {0, 0.18f, 0});
-    Merge(outside, WindowFrame(size, kWall + 0.12f, kCream) + shutter.At(size.x / 2 + 0.28f, 0, kWall / 2 + 0.07f).PairedX(), mark);
+    const Model shutter =
+        Box({0.42f, size.y, 0.05f}, colors.accent) +
+        Box({0.3f, 0.05f, 0.07f}, colors.accent.Shaded(0.75f)).At(0, -0.45f, 0).Repeated(6, {0, 0.18f, 0});
+    Merge(outside,
+          WindowFrame(size, kWall + 0.12f, kCream) + shutter.At(size.x / 2 + 0.28f, 0, kWall / 2 + 0.07f).PairedX(),
+          mark);
     Merge(inside, Curtains(size, Lerp(colors.accent, kCream, 0.3f)).At(0, 0, kWall / 2).Turned(0, 180, 0), mark);
     const Model pane = Polygon(RingAtZ(RoundedRectangle(size, 0.01f), 0), kGlass);
     Merge(panes, pane, mark);
@@ -183,15 +209,24 @@ void HouseBuilder::AddPorch() {
     const float x = kPorchHalfWidth - 0.1f, z = kPorchDepth - 0.1f;
     const Model deck = Block({-kPorchHalfWidth, -0.7f, 0}, {kPorchHalfWidth, -0.002f, kPorchDepth}, kWoodDark);
     const Model step = Block({-1.1f, -0.7f, kPorchDepth}, {1.1f, -kFloor / 2, kPorchDepth + 0.45f}, kWoodGrey);
-    const Model post = Box({0.13f, kPostHeight, 0.13f}, kCream).At(x, kPostHeight / 2, z).Repeated(2, {1.25f - x, 0, 0});
+    const Model post =
+        Box({0.13f, kPostHeight, 0.13f}, kCream).At(x, kPostHeight / 2, z).Repeated(2, {1.25f - x, 0, 0});
     const Model baluster = Box({0.045f, 0.85f, 0.045f}, kCream).At(0, 0.425f, 0);
-    const Model rails = {Beam({1.25f, 0.88f, z}, {x, 0.88f, z}, {0.09f, 0.06f}, kCream), Beam({x, 0.88f, 0}, {x, 0.88f, z}, {0.09f, 0.06f}, kCream),
-                         baluster.At(1.52f, 0, z).Repeated(5, {0.275f, 0, 0}), baluster.At(x, 0, 0.3f).Repeated(6, {0, 0, 0.3f})};
-    const Model roof = Sheeting({kPorchHalfWidth * 2 + 0.5f, kPorchDepth + 0.35f}, colors.roof, 6).Turned(6, 0, 0).At(0, kPostHeight + 0.14f, kPorchDepth / 2 + 0.2f);
-    Merge(outside, {deck.Without([](const Face& face) { return face.Normal().y > 0.5f; }), Floorboards({kPorchHalfWidth * 2, kPorchDepth}, kWoodGrey.Shaded(1.15f)).At(0, 0, kPorchDepth / 2), step,
-                    (post + rails).PairedX(), roof, Box({x * 2, 0.16f, 0.1f}, kCream).At(0, kPostHeight - 0.08f, z)}, mark);
+    const Model rails = {Beam({1.25f, 0.88f, z}, {x, 0.88f, z}, {0.09f, 0.06f}, kCream),
+                         Beam({x, 0.88f, 0}, {x, 0.88f, z}, {0.09f, 0.06f}, kCream),
+                         baluster.At(1.52f, 0, z).Repeated(5, {0.275f, 0, 0}),
+                         baluster.At(x, 0, 0.3f).Repeated(6, {0, 0, 0.3f})};
+    const Model roof = Sheeting({kPorchHalfWidth * 2 + 0.5f, kPorchDepth + 0.35f}, colors.roof, 6)
+                           .Turned(6, 0, 0)
+                           .At(0, kPostHeight + 0.14f, kPorchDepth / 2 + 0.2f);
+    Merge(outside,
+          {deck.Without([](const Face& face) { return face.Normal().y > 0.5f; }),
+           Floorboards({kPorchHalfWidth * 2, kPorchDepth}, kWoodGrey.Shaded(1.15f)).At(0, 0, kPorchDepth / 2), step,
+           (post + rails).PairedX(), roof, Box({x * 2, 0.16f, 0.1f}, kCream).At(0, kPostHeight - 0.08f, z)},
+          mark);
 
-    const Model railBlocks = Block({1.2f, 0, z - 0.06f}, {x, 0.95f, z + 0.06f}, kWhite) + Block({x - 0.06f, 0, 0}, {x + 0.06f, 0.95f, z + 0.06f}, kWhite);
+    const Model railBlocks = Block({1.2f, 0, z - 0.06f}, {x, 0.95f, z + 0.06f}, kWhite) +
+                             Block({x - 0.06f, 0, 0}, {x + 0.06f, 0.95f, z + 0.06f}, kWhite);
     Merge(design.solid, {deck, step, (post + railBlocks).PairedX()}, mark);
 }
 
@@ -199,17 +234,21 @@ void HouseBuilder::AddRoofAndChimney() {
     const float eaves = kFloor + kCeiling;
     const auto gableBoard = [&](int row) {
         const float half = plan.size.y / 2 * (1 - (row + 0.5f) * 0.24f / kRoofRise);
-        return Clapboards({{-half, row * 0.24f + 0.001f, 0}, {half, (row + 1) * 0.24f, plan.size.x / 2}}, colors.boards, 9);
+        return Clapboards({{-half, row * 0.24f + 0.001f, 0}, {half, (row + 1) * 0.24f, plan.size.x / 2}}, colors.boards,
+                          9);
     };
     Model roof = GableRoof(plan.size, kRoofRise, colors.roof, colors.boards.Shaded(0.8f));
     for (int row = 0; row < 8; ++row) roof += gableBoard(row).Turned(0, 90, 0).PairedX();
     outside += roof.At(0, eaves, 0);
 
     const float top = eaves + kRoofRise + 0.8f;
-    const Model chimney = {Block({-0.38f, -0.5f, -0.75f}, {0.42f, 2, 0.75f}, kBrick), Taper({0.8f, 1.5f}, {0.7f, 0.75f}, 0.8f, kBrick).At(0, 2.4f, 0),
+    const Model chimney = {Block({-0.38f, -0.5f, -0.75f}, {0.42f, 2, 0.75f}, kBrick),
+                           Taper({0.8f, 1.5f}, {0.7f, 0.75f}, 0.8f, kBrick).At(0, 2.4f, 0),
                            Block({-0.35f, 2.8f, -0.37f}, {0.35f, top, 0.37f}, kBrick)};
     const Vec3 foot{plan.size.x / 2 + 0.4f, 0, 0};
-    design.ruin += (chimney.Subdivided(0.9f).Varied(0.07f) + Box({0.85f, 0.16f, 0.9f}, kRock).At(0, top, 0) + Box({0.45f, 0.2f, 0.5f}, kCharcoal).At(0, top + 0.02f, 0)).At(foot);
+    design.ruin += (chimney.Subdivided(0.9f).Varied(0.07f) + Box({0.85f, 0.16f, 0.9f}, kRock).At(0, top, 0) +
+                    Box({0.45f, 0.2f, 0.5f}, kCharcoal).At(0, top + 0.02f, 0))
+                       .At(foot);
     design.ruinSolid += chimney.At(foot);
     design.fittings.push_back(Smoke(foot + kUp * top, kChalk.WithAlpha(0.5f), 1));
 }
@@ -218,9 +257,15 @@ void HouseBuilder::AddRuin() {
     const Vec3 half{plan.size.x / 2 + 0.03f, 0, plan.size.y / 2 + 0.03f};
     const Model slab = Block(-half - kUp * 0.7f, half + kUp * (kFloor - 0.04f), kConcrete);
     design.ruinSolid += slab;
-    design.ruin += slab.Subdivided(1.6f).PaintedBy([](const Face& face) {
-        return face.Normal().y > 0.5f ? Lerp(kCharcoal, kConcrete, PerlinNoise(face.Center().x * 0.5f + 9, face.Center().z * 0.5f + 9) * 1.6f - 0.4f) : kConcrete;
-    }).Varied(0.04f);
+    design.ruin +=
+        slab.Subdivided(1.6f)
+            .PaintedBy([](const Face& face) {
+                return face.Normal().y > 0.5f
+                           ? Lerp(kCharcoal, kConcrete,
+                                  PerlinNoise(face.Center().x * 0.5f + 9, face.Center().z * 0.5f + 9) * 1.6f - 0.4f)
+                           : kConcrete;
+            })
+            .Varied(0.04f);
 }
 
 }  // namespace ll::road

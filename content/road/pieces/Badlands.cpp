@@ -15,12 +15,15 @@ void AddQueue(PieceBuilder& piece, const Vec2& stretch, float side, std::uint32_
     for (float z = stretch.x; z < stretch.y; z += random.Range(7.5f, 13.0f)) {
         const float out = random.Range(0.0f, 1.6f), askew = random.Range(-14.0f, 14.0f);
         piece.Lay(CarWreck(seed++), {z, side + Sign(side) * out}, askew);
-        if (random.Chance(0.4f)) piece.Put(Suitcase(seed % 2 ? kLeather : kTeal), {z + 1, side + Sign(side) * (out + 2.4f)}, askew * 9, Solid::None);
+        if (random.Chance(0.4f))
+            piece.Put(Suitcase(seed % 2 ? kLeather : kTeal), {z + 1, side + Sign(side) * (out + 2.4f)}, askew * 9,
+                      Solid::None);
     }
 }
 
 void AddCrags(PieceBuilder& piece, int count, const Vec2& sides, const Vec2& scales) {
-    static const flora::Kinds crags = {Crag({16, 12, 13}, 1, kClay), Crag({9, 15, 8}, 2, kClay), Crag({22, 9, 17}, 3, Lerp(kClay, kSand, 0.2f)), Crag({6, 11, 6}, 4, kBrick)};
+    static const flora::Kinds crags = {Crag({16, 12, 13}, 1, kClay), Crag({9, 15, 8}, 2, kClay),
+                                       Crag({22, 9, 17}, 3, Lerp(kClay, kSand, 0.2f)), Crag({6, 11, 6}, 4, kBrick)};
     piece.Scatter({.kinds = crags, .count = count, .sides = sides, .scales = scales, .detail = Detail::Far});
 }
 
@@ -77,7 +80,7 @@ PiecePlan RedCanyon() {
                         .right = wall,
                         .clearings = {Plot(kProspector), Plot(kForeman), {kMine, 8}},
                         .isSandy = true,
-.grass = Lerp(kSand, kClay, 0.45f),
+                        .grass = Lerp(kSand, kClay, 0.45f),
                         .patches = kClay,
                         .rock = Lerp(kClay, kBrick, 0.5f)});
     AddHomestead(piece, houses::BrownCabin(), kProspector);
@@ -94,7 +97,11 @@ PiecePlan RedCanyon() {
     AddCrags(piece, 70, {46, 150}, {0.7f, 1.6f});
     ScatterTrees(piece, flora::Cacti(), 100, 1);
     ScatterTrees(piece, flora::DeadTrees(), 16, 1);
-    piece.Scatter({.kinds = flora::RedBoulders(), .count = 170, .sides = {9.5f, 70}, .scales = {0.4f, 1.8f}, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = flora::RedBoulders(),
+                   .count = 170,
+                   .sides = {9.5f, 70},
+                   .scales = {0.4f, 1.8f},
+                   .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::Sagebrush(), .count = 260, .sides = {6.5f, 70}});
     return piece.Finish();
 }

@@ -13,7 +13,8 @@ void AddSunflowers(PieceBuilder& piece, const Spot& corner, int rows, int perRow
     const Model kinds[] = {Sunflower(1), Sunflower(2), Sunflower(3), Sunflower(4), Sunflower(5)};
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < perRow; ++i) {
-            piece.Plant(kinds[(i * 3 + row) % 5], {corner.z + i * 1.3f + row % 2 * 0.6f, corner.side + row * 1.5f}, -150, Solid::None);
+            piece.Plant(kinds[(i * 3 + row) % 5], {corner.z + i * 1.3f + row % 2 * 0.6f, corner.side + row * 1.5f},
+                        -150, Solid::None);
         }
     }
 }
@@ -22,14 +23,15 @@ void AddSunflowers(PieceBuilder& piece, const Spot& corner, int rows, int perRow
 
 PiecePlan Pinewood() {
     constexpr Spot kCabin{158, -21}, kLodge{322, 21}, kLogging{240, 20};
-    PieceBuilder piece({.seed = 21,
-                        .length = 476,
-                        .bends = {{10, 0}, {140, 18}, {290, -17}, {410, 0}},
-                        .left = {.widths = {{0, 19}}, .fence = FenceStyle::Boulders, .plain = 0, .hillHeight = 26, .hillRun = 60},
-                        .right = {.widths = {{0, 19}}, .fence = FenceStyle::Rails, .plain = 4, .hillHeight = 26},
-                        .clearings = {Plot(kCabin), Plot(kLodge), {kLogging, 12}},
-                        .grass = Lerp(kGrassOlive, kPineLight, 0.2f),
-                        .patches = Lerp(kDirt, kGrassOlive, 0.4f)});
+    PieceBuilder piece(
+        {.seed = 21,
+         .length = 476,
+         .bends = {{10, 0}, {140, 18}, {290, -17}, {410, 0}},
+         .left = {.widths = {{0, 19}}, .fence = FenceStyle::Boulders, .plain = 0, .hillHeight = 26, .hillRun = 60},
+         .right = {.widths = {{0, 19}}, .fence = FenceStyle::Rails, .plain = 4, .hillHeight = 26},
+         .clearings = {Plot(kCabin), Plot(kLodge), {kLogging, 12}},
+         .grass = Lerp(kGrassOlive, kPineLight, 0.2f),
+         .patches = Lerp(kDirt, kGrassOlive, 0.4f)});
     AddHomestead(piece, houses::BrownCabin(), kCabin);
     AddHomestead(piece, houses::RedCabin(), kLodge);
     piece.Put(WarningSign("S"), {112, 6.6f}, kOncoming);
@@ -42,7 +44,12 @@ PiecePlan Pinewood() {
     piece.Put(Workbench(), {236, 27}, -90);
     piece.Lay(Tractor(), {249, 13}, -30);
     piece.Fit(Knockable(Sawhorse(), piece.MarkAt({226, 5.6f}, 15), 15));
-    piece.Scatter({.kinds = flora::Stumps(), .count = 26, .sides = {9, 40}, .onlySide = 1, .stretch = {205, 275}, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = flora::Stumps(),
+                   .count = 26,
+                   .sides = {9, 40},
+                   .onlySide = 1,
+                   .stretch = {205, 275},
+                   .solid = Solid::Footprint});
     piece.Lay(TreeLog(9, 0.4f), {205, -12}, 60);
 
     ScatterTrees(piece, flora::Pines(), 520, 0.85f);
@@ -74,17 +81,29 @@ PiecePlan Farm() {
     piece.Put(HandSign("NO EGGS\nNO HENS"), {186, 8}, 195);
 
     AddFurrows(piece, {168, -17.4f}, {11, 60}, Lerp(kSoil, kDirt, 0.5f));
- AddSunflowers(piece, {138, -22}, 7, 46);
+    AddSunflowers(piece, {138, -22}, 7, 46);
     piece.Put(Scarecrow(), {168, -16.5f}, 150, Solid::None);
     AddFurrows(piece, {240, -34}, {40, 72}, Lerp(kDirt, kGrass, 0.25f));
     piece.Fit(Crows(piece.MarkAt(kField).position + kUp * 14.0f));
     static const flora::Kinds bales = {HayBale()};
-    piece.Scatter({.kinds = bales, .count = 16, .sides = {18, 62}, .onlySide = 1, .stretch = {110, 180}, .scales = {1, 1.1f}, .solid = Solid::Footprint});
-    piece.Scatter({.kinds = bales, .count = 14, .sides = {20, 62}, .stretch = {285, 365}, .scales = {1, 1.1f}, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = bales,
+                   .count = 16,
+                   .sides = {18, 62},
+                   .onlySide = 1,
+                   .stretch = {110, 180},
+                   .scales = {1, 1.1f},
+                   .solid = Solid::Footprint});
+    piece.Scatter({.kinds = bales,
+                   .count = 14,
+                   .sides = {20, 62},
+                   .stretch = {285, 365},
+                   .scales = {1, 1.1f},
+                   .solid = Solid::Footprint});
 
     piece.PowerLine(8.6f);
     piece.Scatter({.kinds = flora::Poplars(), .count = 26, .sides = {62, 68}, .stretch = {140, 340}});
-    piece.Scatter({.kinds = flora::Oaks(), .count = 22, .sides = {14, 60}, .stretch = {280, 440}, .solid = Solid::Footprint});
+    piece.Scatter(
+        {.kinds = flora::Oaks(), .count = 22, .sides = {14, 60}, .stretch = {280, 440}, .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::FarOaks(), .count = 480, .sides = {75, 175}, .cover = 0.4f, .detail = Detail::Far});
     ScatterScrub(piece, 0.4f);
     DressPasses(piece, flora::Oaks());
@@ -107,7 +126,8 @@ PiecePlan WindFarm() {
     // Far down the valley and off to the sides, where the pass before hides even these.
     const Mill turbine = WindTurbine();
     float speed = 34;
-    for (const Spot& spot : {Spot{285, 116},  {350, 145}, {424, -46}, {428, 42}, {450, -105}, {465, 96}}) piece.AddMill(turbine, spot, 195, speed += 4);
+    for (const Spot& spot : {Spot{285, 116}, {350, 145}, {424, -46}, {428, 42}, {450, -105}, {465, 96}})
+        piece.AddMill(turbine, spot, 195, speed += 4);
     piece.Lay(turbine.rotor.Turned(88, 0, 0).At(0, 0.3f, 0).Scaled(0.8f), {292, 44}, 25);
 
     piece.Patch(kSubstation, {16, 8}, kGravel);

@@ -36,45 +36,69 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
             piece.Put(Well(), at(13.5f, 1), front);
             piece.Put(LogPile(2.5f).Scaled(0.6f), at(2, 9), front);
             break;
-        default:
-            piece.Put(Shed(kWoodGrey), at(3, 10.2f), front);
-            piece.Put(TyreStack(3), at(13, 0));
+        default: piece.Put(Shed(kWoodGrey), at(3, 10.2f), front); piece.Put(TyreStack(3), at(13, 0));
     }
     const flora::Kinds& trees = piece.GetGround().Lie().isSandy ? flora::DeadTrees() : flora::Oaks();
-piece.Plant(trees[RoundToInt(spot.z) % trees.size()], at(-14, 5));
+    piece.Plant(trees[RoundToInt(spot.z) % trees.size()], at(-14, 5));
     AddBarrel(piece, at(-7.5f, -5), design.paint);
 }
 
 void ScatterTrees(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover) {
-    piece.Scatter({.kinds = kinds, .count = count, .sides = {kNearestTree, kFarTreesFrom}, .cover = cover, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = kinds,
+                   .count = count,
+                   .sides = {kNearestTree, kFarTreesFrom},
+                   .cover = cover,
+                   .solid = Solid::Footprint});
 }
 
 void ScatterWoods(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover) {
-    piece.Scatter({.kinds = kinds, .count = count, .sides = {kFarTreesFrom, 175}, .cover = cover, .scales = {0.85f, 1.45f}, .detail = Detail::Far});
-    piece.Scatter({.kinds = kinds, .count = count / 14, .sides = {36, 110}, .stretch = {piece.Length() - 30, piece.Length()}, .detail = Detail::Far});
+    piece.Scatter({.kinds = kinds,
+                   .count = count,
+                   .sides = {kFarTreesFrom, 175},
+                   .cover = cover,
+                   .scales = {0.85f, 1.45f},
+                   .detail = Detail::Far});
+    piece.Scatter({.kinds = kinds,
+                   .count = count / 14,
+                   .sides = {36, 110},
+                   .stretch = {piece.Length() - 30, piece.Length()},
+                   .detail = Detail::Far});
 }
 
 void ScatterScrub(PieceBuilder& piece, float amount) {
     const auto count = [&](float usual) { return RoundToInt(usual * amount); };
-    piece.Scatter({.kinds = flora::Boulders(), .count = count(50), .sides = {11, 70}, .scales = {0.5f, 1.6f}, .solid = Solid::Footprint});
-    piece.Scatter({.kinds = flora::Bushes(), .count = count(130), .sides = {9, 60}, .cover = 0.55f, .scales = {0.6f, 1.3f}});
+    piece.Scatter({.kinds = flora::Boulders(),
+                   .count = count(50),
+                   .sides = {11, 70},
+                   .scales = {0.5f, 1.6f},
+                   .solid = Solid::Footprint});
+    piece.Scatter(
+        {.kinds = flora::Bushes(), .count = count(130), .sides = {9, 60}, .cover = 0.55f, .scales = {0.6f, 1.3f}});
     piece.Scatter({.kinds = flora::Sagebrush(), .count = count(60), .sides = {7, 24}, .scales = {0.6f, 1.2f}});
-    piece.Scatter({.kinds = flora::Flowers(), .count = count(330), .sides = {6, 20}, .cover = 0.3f, .detail = Detail::Near});
+    piece.Scatter(
+        {.kinds = flora::Flowers(), .count = count(330), .sides = {6, 20}, .cover = 0.3f, .detail = Detail::Near});
 }
 
 void DressPasses(PieceBuilder& piece, const flora::Kinds& trees) {
-const Vec2 climb{piece.Length() - kRunOut, piece.Length()}, descent{12, kRunOut};
-for (const Vec2& stretch : {climb, descent}) {
-piece.Scatter({.kinds = flora::Outcrops(), .count = 14, .sides = {19, 45}, .stretch = stretch, .scales = {0.5f, 1.2f}, .solid = Solid::Footprint});
-piece.Scatter({.kinds = trees, .count = 30, .sides = {12, 48}, .stretch = stretch, .solid = Solid::Footprint});
-}
-piece.Scatter({.kinds = flora::Outcrops(), .count = 26, .sides = {55, 140}, .scales = {0.7f, 1.8f}, .detail = Detail::Far});
+    const Vec2 climb{piece.Length() - kRunOut, piece.Length()}, descent{12, kRunOut};
+    for (const Vec2& stretch : {climb, descent}) {
+        piece.Scatter({.kinds = flora::Outcrops(),
+                       .count = 14,
+                       .sides = {19, 45},
+                       .stretch = stretch,
+                       .scales = {0.5f, 1.2f},
+                       .solid = Solid::Footprint});
+        piece.Scatter({.kinds = trees, .count = 30, .sides = {12, 48}, .stretch = stretch, .solid = Solid::Footprint});
+    }
+    piece.Scatter(
+        {.kinds = flora::Outcrops(), .count = 26, .sides = {55, 140}, .scales = {0.7f, 1.8f}, .detail = Detail::Far});
 }
 
 void AddCones(PieceBuilder& piece, const Spot& from, const Spot& to, int count) {
     for (int i = 0; i < count; ++i) {
         const float t = i / (count - 1.0f);
-        piece.Fit(Knockable(TrafficCone(), piece.MarkAt({Lerp(from.z, to.z, t), Lerp(from.side, to.side, t)}, i * 20.0f), 4));
+        piece.Fit(
+            Knockable(TrafficCone(), piece.MarkAt({Lerp(from.z, to.z, t), Lerp(from.side, to.side, t)}, i * 20.0f), 4));
     }
 }
 
@@ -90,11 +114,14 @@ void AddCampfire(PieceBuilder& piece, const Spot& spot) {
 void AddFurrows(PieceBuilder& piece, const Spot& spot, const Vec2& size, const Color& color) {
     constexpr float kSpacing = 2.2f, kStep = 4;
     const Course& course = *piece.GetGround().GetCourse();
-    const auto at = [&](float along, float across) { return Flat(course.At(Spot{spot.z + along, across}) - course.At(spot.z)); };
+    const auto at = [&](float along, float across) {
+        return Flat(course.At(Spot{spot.z + along, across}) - course.At(spot.z));
+    };
     kit::Model furrows;
     for (float left = -size.x / 2; left < size.x / 2; left += kSpacing) {
         for (float along = -size.y / 2; along < size.y / 2; along += kStep) {
-            furrows.AddQuad(at(along, left), at(along + kStep, left), at(along + kStep, left + kSpacing / 2), at(along, left + kSpacing / 2), color);
+            furrows.AddQuad(at(along, left), at(along + kStep, left), at(along + kStep, left + kSpacing / 2),
+                            at(along, left + kSpacing / 2), color);
         }
     }
     piece.Drape(furrows.Varied(0.03f), spot);

@@ -26,10 +26,12 @@ PiecePlan PoplarAvenue() {
     for (int i = 0; i < 4; ++i) piece.Put(Beehive(), {236.0f + i * 2.2f, -19}, 90);
 
     for (float z = 116; z < 340; z += 14) {
-        for (float side : {-11.0f, 11.0f}) piece.Plant(flora::Poplars()[RoundToInt(z * 0.37f + side + 11) % 6], {z, side}, z * 9);
+        for (float side : {-11.0f, 11.0f})
+            piece.Plant(flora::Poplars()[RoundToInt(z * 0.37f + side + 11) % 6], {z, side}, z * 9);
     }
     for (int row = 0; row < 4; ++row) {
-        for (int i = 0; i < 13; ++i) piece.Plant(flora::AppleTrees()[(row + i) % 6], {150.0f + i * 9, 22.0f + row * 8}, i * 70.0f);
+        for (int i = 0; i < 13; ++i)
+            piece.Plant(flora::AppleTrees()[(row + i) % 6], {150.0f + i * 9, 22.0f + row * 8}, i * 70.0f);
     }
     piece.Scatter({.kinds = flora::Oaks(), .count = 40, .sides = {20, 55}, .onlySide = -1, .cover = 0.5f});
     ScatterWoods(piece, flora::FarOaks(), 420);
@@ -56,9 +58,11 @@ PiecePlan ChapelHill() {
     piece.Put(Bench(), {239, 19}, -90);
     piece.Fit(Crows(piece.MarkAt(kChapel).position + kUp * 17.0f));
     for (std::uint32_t i = 0; i < 20; ++i) {
-const Model mound = Rock({1, 0.4f, 2}, i % 3 ? kGrassOlive : kDirt, i).At(0, 0, 1.2f) + flora::Flowers()[i % 6].At(0.4f, 0, 0.3f);
-piece.Put(Gravestone(i) + mound, {kGraves.z - 7 + i % 5 * 3.2f, kGraves.side - 6 + i / 5 * 3.6f}, -90, Solid::Mesh);
-}
+        const Model mound = Rock({1, 0.4f, 2}, i % 3 ? kGrassOlive : kDirt, i).At(0, 0, 1.2f) +
+                            flora::Flowers()[i % 6].At(0.4f, 0, 0.3f);
+        piece.Put(Gravestone(i) + mound, {kGraves.z - 7 + i % 5 * 3.2f, kGraves.side - 6 + i / 5 * 3.6f}, -90,
+                  Solid::Mesh);
+    }
     piece.Put(flora::DeadTrees()[1].Scaled(1.4f), {194, 29});
     AddCones(piece, {140, 4.9f}, {152, 4.2f}, 3);
     piece.Lay(CarWreck(1), {158, 7.4f}, 8);

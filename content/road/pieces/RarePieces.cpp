@@ -12,9 +12,13 @@ namespace {
 
 /// Oil-stained squares of concrete with open joints, centred on the origin.
 Model Forecourt(int across, int along) {
-constexpr float kSquare = 4, kPoured = 3.92f;
-const Model square = Quad({}, {0, 0, kPoured}, {kPoured, 0, kPoured}, {kPoured, 0, 0}, kConcrete).Subdivided(3);
-return square.Repeated(across, kRight * kSquare).Repeated(along, kForward * kSquare).Centered().Weathered(kRock, 0.35f, 5).Varied(0.025f);
+    constexpr float kSquare = 4, kPoured = 3.92f;
+    const Model square = Quad({}, {0, 0, kPoured}, {kPoured, 0, kPoured}, {kPoured, 0, 0}, kConcrete).Subdivided(3);
+    return square.Repeated(across, kRight * kSquare)
+        .Repeated(along, kForward * kSquare)
+        .Centered()
+        .Weathered(kRock, 0.35f, 5)
+        .Varied(0.025f);
 }
 
 }  // namespace
@@ -38,7 +42,8 @@ PiecePlan FillingStation() {
     piece.Put(PumpCanopy(), {226, 14}, 90, Solid::Mesh);
     for (float z : {224.3f, 227.7f}) piece.Put(FuelPump(kRed).At(0, 0.15f, 0), {z, 14}, 90);
     piece.Put(Shop({.name = "SUNDOWN", .walls = kCream, .trim = kRed, .width = 12, .storeys = 1}), {226, 27}, -90);
-    const Model prices = Signboard("FUEL\n$ --.--", 0.8f, kRed, kCream).At(0, 7.5f, 0.16f).Radial(2) + Rod({0, -0.5f, 0}, {0, 7.5f, 0}, 0.14f, kCream);
+    const Model prices = Signboard("FUEL\n$ --.--", 0.8f, kRed, kCream).At(0, 7.5f, 0.16f).Radial(2) +
+                         Rod({0, -0.5f, 0}, {0, 7.5f, 0}, 0.14f, kCream);
     piece.Put(prices, {204, 8.5f});
     piece.Put(Bench(), {222, 26}, -90);
     piece.Put(TyreStack(4), {234, 26});
@@ -61,14 +66,18 @@ PiecePlan FillingStation() {
 
 PiecePlan CrashSite() {
     constexpr Spot kNose{240, 20}, kTail{216, -21}, kCabin{316, -21}, kCottage{142, 21};
-    const auto scar = [](const Spot& spot) { return Within(spot, {228, 0}, {75, 100}) * Within(spot, {228 + spot.side * 0.5f, spot.side}, {1, 17}); };
+    const auto scar = [](const Spot& spot) {
+        return Within(spot, {228, 0}, {75, 100}) * Within(spot, {228 + spot.side * 0.5f, spot.side}, {1, 17});
+    };
     PieceBuilder piece({.seed = 52,
                         .bends = {{20, 0}, {200, -22}, {396, 0}},
                         .left = {.fence = FenceStyle::StoneWall, .plain = 24},
                         .right = {.fence = FenceStyle::Boulders, .plain = 24},
                         .clearings = {{kNose, 15}, {kTail, 14}, Plot(kCabin), Plot(kCottage)},
                         .grass = Lerp(kGrass, kGrassOlive, 0.5f),
-                        .tint = [scar](const Spot& spot, const Color& color) { return Lerp(color, Lerp(kSoil, kCharcoal, 0.35f), scar(spot) * 2); }});
+                        .tint = [scar](const Spot& spot, const Color& color) {
+                            return Lerp(color, Lerp(kSoil, kCharcoal, 0.35f), scar(spot) * 2);
+                        }});
     AddHomestead(piece, houses::RedCabin(), kCabin);
     AddHomestead(piece, houses::YellowCottage(), kCottage);
     piece.Put(PlaneNose().Scaled(1.3f), kNose, 78, Solid::Mesh);
@@ -78,7 +87,8 @@ PiecePlan CrashSite() {
     piece.Fit(Crows(piece.MarkAt({230, 0}).position + kUp * 19.0f));
     piece.Put(HandSign("MIND THE\nAEROPLANE"), {182, 7.8f}, 190);
 
-    static const flora::Kinds luggage = {Suitcase(kLeather), Suitcase(kRed), Suitcase(kTeal), Suitcase(kMustard), Rock({1.8f, 0.25f, 1}, kChalk)};
+    static const flora::Kinds luggage = {Suitcase(kLeather), Suitcase(kRed), Suitcase(kTeal), Suitcase(kMustard),
+                                         Rock({1.8f, 0.25f, 1}, kChalk)};
     piece.Scatter({.kinds = luggage, .count = 44, .sides = {5.8f, 24}, .stretch = {208, 256}});
     piece.Fit(Knockable(Suitcase(kBlue), piece.MarkAt({228, 2.4f}, 40), 6));
     piece.Fit(Knockable(Crate(0.7f), piece.MarkAt({233, -4.4f}, 15), 10));
@@ -87,9 +97,18 @@ PiecePlan CrashSite() {
     piece.Fit(SpareCanister(piece.MarkAt({256, 9}, 60)));
     piece.Patrol({{222, 8}, {232, 8}, {238, -8}, {226, -9}});
 
-    piece.Scatter({.kinds = flora::DeadTrees(), .count = 26, .sides = {12, 70}, .stretch = {180, 280}, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = flora::DeadTrees(),
+                   .count = 26,
+                   .sides = {12, 70},
+                   .stretch = {180, 280},
+                   .solid = Solid::Footprint});
     for (const Vec2& stretch : {Vec2{0, 185}, Vec2{275, 460}}) {
-        piece.Scatter({.kinds = flora::Pines(), .count = 120, .sides = {9.5f, 52}, .stretch = stretch, .cover = 0.7f, .solid = Solid::Footprint});
+        piece.Scatter({.kinds = flora::Pines(),
+                       .count = 120,
+                       .sides = {9.5f, 52},
+                       .stretch = stretch,
+                       .cover = 0.7f,
+                       .solid = Solid::Footprint});
     }
     ScatterWoods(piece, flora::FarPines(), 950, 0.6f);
     ScatterScrub(piece, 0.7f);
@@ -115,7 +134,8 @@ PiecePlan Checkpoint() {
     piece.Patch(kCamp, {16, 15}, kDirt);
     piece.Patch(kDepot, {14, 13}, kDirt);
 
-    const Model gantry = Lattice(0.9f, 0.9f, 7, 5, 0.07f, kOlive).At(7, 0, 0).PairedX() + Lattice(0.8f, 0.8f, 14, 10, 0.06f, kOlive).Turned(0, 0, 90).At(7, 6.7f, 0);
+    const Model gantry = Lattice(0.9f, 0.9f, 7, 5, 0.07f, kOlive).At(7, 0, 0).PairedX() +
+                         Lattice(0.8f, 0.8f, 14, 10, 0.06f, kOlive).Turned(0, 0, 90).At(7, 6.7f, 0);
     piece.Put(gantry + Signboard("HALT", 1.1f, kRed, kChalk).At(0, 6.7f, 0.55f), {kLine, 0}, kOncoming, Solid::Mesh);
     for (float side : {-1.0f, 1.0f}) {
         for (float out : {9.2f, 12.2f, 19.0f}) piece.Put(ConcreteBarrier(), {kLine, side * out}, out * 2 - 20);

@@ -1,10 +1,10 @@
 #include <span>
 
 #include "content/kit/Meshes.h"
-#include "platform/core/Object.h"
 #include "content/road/builder/Pass.h"
 #include "content/road/pieces/Dressing.h"
 #include "content/road/pieces/Plans.h"
+#include "platform/core/Object.h"
 
 namespace ll::road::plans {
 
@@ -26,18 +26,24 @@ void AddTownWall(PieceBuilder& piece, float z, std::string_view motto) {
     constexpr float kGateway = 6;
     for (float side : {-1.0f, 1.0f}) {
         piece.Fence(FenceStyle::Sheets, {{z, side * kGateway}, {z, side * (kTownHalfWidth + 0.3f)}});
-        piece.Wall(piece.MarkAt({z, side * kGateway}).position, piece.MarkAt({z, side * (kTownHalfWidth + 1)}).position);
+        piece.Wall(piece.MarkAt({z, side * kGateway}).position,
+                   piece.MarkAt({z, side * (kTownHalfWidth + 1)}).position);
         piece.Put(Watchtower(), {z + 3, side * 9.5f}, kOncoming);
     }
-    const Model arch = {Block({kGateway, -0.5f, -0.25f}, {kGateway + 0.5f, 7.4f, 0.25f}, kWoodDark).PairedX(), Box({kGateway * 2 + 2.4f, 0.4f, 0.4f}, kWoodDark).At(0, 6.7f, 0),
-                        Beam({kGateway, 5, 0}, {kGateway - 1.6f, 6.6f, 0}, {0.25f, 0.25f}, kWood).PairedX(), Signboard(motto, 0.85f, kTealDark, kCream).At(0, 7.2f, 0.3f)};
+    const Model arch = {Block({kGateway, -0.5f, -0.25f}, {kGateway + 0.5f, 7.4f, 0.25f}, kWoodDark).PairedX(),
+                        Box({kGateway * 2 + 2.4f, 0.4f, 0.4f}, kWoodDark).At(0, 6.7f, 0),
+                        Beam({kGateway, 5, 0}, {kGateway - 1.6f, 6.6f, 0}, {0.25f, 0.25f}, kWood).PairedX(),
+                        Signboard(motto, 0.85f, kTealDark, kCream).At(0, 7.2f, 0.3f)};
     piece.Put(arch, {z, 0}, kOncoming, Solid::Mesh);
 }
 
 void AddHighStreet(PieceBuilder& piece) {
-    const ShopStyle left[] = {{"HOTEL", kBrick, kCream, 12, 2}, {"BAKERY", kPlaster, kRust, 8, 1}, {"DOCTOR", kChalk, kTeal, 9, 2}, {"SEEDS", kSage, kWoodDark, 8, 1},
-                              {"SALOON", kRust, kMustard, 11, 2}, {"BOOTS", kMustard, kTealDark, 8, 1}, {"RADIO 4", kBlue, kCream, 9, 2}};
-    const ShopStyle right[] = {{"GARAGE", kTealDark, kOrange, 11, 1}, {"STORES", kTeal, kRed, 10, 2}, {"BARBER", kCream, kBlue, 8, 1}};
+    const ShopStyle left[] = {{"HOTEL", kBrick, kCream, 12, 2},   {"BAKERY", kPlaster, kRust, 8, 1},
+                              {"DOCTOR", kChalk, kTeal, 9, 2},    {"SEEDS", kSage, kWoodDark, 8, 1},
+                              {"SALOON", kRust, kMustard, 11, 2}, {"BOOTS", kMustard, kTealDark, 8, 1},
+                              {"RADIO 4", kBlue, kCream, 9, 2}};
+    const ShopStyle right[] = {
+        {"GARAGE", kTealDark, kOrange, 11, 1}, {"STORES", kTeal, kRed, 10, 2}, {"BARBER", kCream, kBlue, 8, 1}};
     const auto addRow = [&](std::span<const ShopStyle> shops, float z, float side) {
         for (const ShopStyle& shop : shops) {
             piece.Put(Shop(shop), {z + shop.width / 2, side * kStreetHalfWidth}, TowardsRoad(side));
@@ -49,12 +55,18 @@ void AddHighStreet(PieceBuilder& piece) {
     piece.Put(Shop({"TOWN HALL", kPlaster, kRed, 14, 2}), {kLeaderSpot.z - 2, kStreetHalfWidth + 1}, -90);
 
     for (float side : {-1.0f, 1.0f}) {
-        const Model flags = Quad({-3, 0, 0}, {-3, 0, 1.92f}, {-1.08f, 0, 1.92f}, {-1.08f, 0, 0}, Lerp(kConcrete, kGravel, 0.5f)).Repeated(3, {2, 0, 0}).Repeated(RoundToInt(kExit - kEntrance) / 2, {0, 0, 2});
+        const Model flags =
+            Quad({-3, 0, 0}, {-3, 0, 1.92f}, {-1.08f, 0, 1.92f}, {-1.08f, 0, 0}, Lerp(kConcrete, kGravel, 0.5f))
+                .Repeated(3, {2, 0, 0})
+                .Repeated(RoundToInt(kExit - kEntrance) / 2, {0, 0, 2});
         piece.Drape(flags.Varied(0.03f), {kEntrance, side * (kRoadHalfWidth + 3.1f)});
-        for (float z = kEntrance + 16; z < kExit - 16; z += 24) piece.Put(LampPost(), {z, side * 6.4f}, TowardsRoad(side));
+        for (float z = kEntrance + 16; z < kExit - 16; z += 24)
+            piece.Put(LampPost(), {z, side * 6.4f}, TowardsRoad(side));
     }
     for (float z = kEntrance + 16; z < kExit - 16; z += 24) {
-        piece.Put(Bunting(piece.MarkAt({z, -6.4f}).position + kUp * 5.4f, piece.MarkAt({z, 6.4f}).position + kUp * 5.4f), Mark{}, Solid::None);
+        piece.Put(
+            Bunting(piece.MarkAt({z, -6.4f}).position + kUp * 5.4f, piece.MarkAt({z, 6.4f}).position + kUp * 5.4f),
+            Mark{}, Solid::None);
     }
     for (float z = kEntrance + 6; z < kExit; z += 12) piece.Reserve({z, 0}, 14);
 
@@ -68,7 +80,6 @@ void AddHighStreet(PieceBuilder& piece) {
 }
 
 void AddSquare(PieceBuilder& piece) {
-    
     piece.Put(WaterTower("HOPE WELLS"), {262, 21}, -150, Solid::Mesh);
     piece.Put(Well(), {251, 13.5f}, 60);
     piece.Put(MarketStall(kTeal, 5), {237, 18}, -70, Solid::Mesh);
@@ -77,12 +88,12 @@ void AddSquare(PieceBuilder& piece) {
     piece.Put(flora::Oaks()[0], {273, 20});
     AddCampfire(piece, {258, 13});
     for (const Spot& stovepipe : {Spot{210, -16}, {252, -17}, {210, 17}}) {
-const Mark foot = piece.MarkAt(stovepipe);
-piece.Put(Rod(kUp * 3.0f, kUp * 9.0f, 0.16f, kIron), foot, Solid::None);
-piece.Fit(Smoke(foot.position + kUp * 9.0f, kChalk.WithAlpha(0.45f), 1));
-}
-piece.Put(WashingLine(6), {253, 23.5f}, 90, Solid::None);
-piece.Put(RadioMast(), {281, -23.3f});
+        const Mark foot = piece.MarkAt(stovepipe);
+        piece.Put(Rod(kUp * 3.0f, kUp * 9.0f, 0.16f, kIron), foot, Solid::None);
+        piece.Fit(Smoke(foot.position + kUp * 9.0f, kChalk.WithAlpha(0.45f), 1));
+    }
+    piece.Put(WashingLine(6), {253, 23.5f}, 90, Solid::None);
+    piece.Put(RadioMast(), {281, -23.3f});
     piece.AddMill(WindPump(), {230, -23.6f}, 190, 65);
     piece.Fit(SpareCanister(piece.MarkAt({280, 8.2f}, 70)));
     piece.Fit(SpareFirstAid(Mark{kUp * 0.79f} * piece.MarkAt({270, 13})));
@@ -95,16 +106,28 @@ void AddDesert(PieceBuilder& piece) {
     piece.Lay(BusWreck().At(0, -0.7f, 0), {384, -19}, 55);
     piece.Fit(Crows(piece.MarkAt({390, -10}).position + kUp * 20.0f));
 
-    static const flora::Kinds mesas = {Crag({44, 24, 32}, 1, kClay), Crag({16, 27, 15}, 2, kClay), Crag({30, 19, 26}, 5, Lerp(kClay, kSand, 0.2f))};
-    piece.Scatter({.kinds = mesas, .count = 16, .sides = {75, 170}, .stretch = {kFogHides, desert.y - 20}, .detail = Detail::Far});
-    piece.Scatter({.kinds = flora::Cacti(), .count = 90, .sides = {9.5f, 90}, .stretch = desert, .solid = Solid::Footprint});
-    piece.Scatter({.kinds = flora::RedBoulders(), .count = 70, .sides = {11, 90}, .stretch = desert, .scales = {0.5f, 1.8f}, .solid = Solid::Footprint});
+    static const flora::Kinds mesas = {Crag({44, 24, 32}, 1, kClay), Crag({16, 27, 15}, 2, kClay),
+                                       Crag({30, 19, 26}, 5, Lerp(kClay, kSand, 0.2f))};
+    piece.Scatter({.kinds = mesas,
+                   .count = 16,
+                   .sides = {75, 170},
+                   .stretch = {kFogHides, desert.y - 20},
+                   .detail = Detail::Far});
+    piece.Scatter(
+        {.kinds = flora::Cacti(), .count = 90, .sides = {9.5f, 90}, .stretch = desert, .solid = Solid::Footprint});
+    piece.Scatter({.kinds = flora::RedBoulders(),
+                   .count = 70,
+                   .sides = {11, 90},
+                   .stretch = desert,
+                   .scales = {0.5f, 1.8f},
+                   .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::Sagebrush(), .count = 120, .sides = {7, 60}, .stretch = desert});
 }
 
 /// The marks that the story is hung on, and the gate that it opens.
 Fitting Site(const Mark& leader) {
-    Model leaf = FenceSpan(FenceStyle::Sheets, {0.05f, 0.4f, 0}, {3, 0.4f, 0}, 1) + FenceSpan(FenceStyle::Sheets, {6, 0.4f, 0}, {3, 0.4f, 0}, 2);
+    Model leaf = FenceSpan(FenceStyle::Sheets, {0.05f, 0.4f, 0}, {3, 0.4f, 0}, 1) +
+                 FenceSpan(FenceStyle::Sheets, {6, 0.4f, 0}, {3, 0.4f, 0}, 2);
     leaf += Beam({0.2f, 0.4f, 0.12f}, {5.8f, 2.6f, 0.12f}, {0.08f, 0.2f}, kWoodDark) + Sawhorse().At(2, 0, 1.5f);
     const Model gate = leaf.PairedX() + Signboard("CLOSED\nASK THE MAYOR", 0.3f, kRed, kChalk).At(0, 1.9f, 0.22f);
     return [leader, mesh = ToMesh(gate.Turned(0, kOncoming, 0).At(0, 0, -0.8f))](Object& root) {
@@ -119,22 +142,31 @@ Fitting Site(const Mark& leader) {
 
 PiecePlan Town() {
     const auto sand = [](const Spot& spot) { return SmoothStep(InverseLerp(kExit - 70, kExit + 20, spot.z)); };
-    const auto built = [](const Spot& spot) { return Clamp01(Within(spot, {(kEntrance + kExit) / 2, 0}, {80, 130}) * 4); };
+    const auto built = [](const Spot& spot) {
+        return Clamp01(Within(spot, {(kEntrance + kExit) / 2, 0}, {80, 130}) * 4);
+    };
     const auto dunes = [=](const Spot& spot, float height) {
         const float ridge = 1 - std::abs(std::sin(spot.z / 21 + std::sin(spot.side / 25) * 1.2f + spot.side / 60));
         const float dune = ridge * 7 * SmoothStep(InverseLerp(14, 70, std::abs(spot.side)));
         return Lerp(height, dune, sand(spot)) * (1 - built(spot));
     };
-    const Verge verge = {.widths = {{kEntrance - 50, 16}, {kEntrance - 4, kTownHalfWidth}}, .fence = FenceStyle::Wire, .plain = 26, .hillHeight = 18};
-    PieceBuilder piece({.seed = 71,
-                        .length = 640,
-                        .bends = {{20, 0}, {160, -14}, {kExit + 20, -14}, {460, 12}, {580, 0}},
-                        .left = verge,
-                        .right = verge,
-                        .walled = {kEntrance, kExit},
-                        .isSandy = true,
-.sculpt = dunes,
-                        .tint = [=](const Spot& spot, const Color& color) { const bool isInTown = spot.z > kEntrance && spot.z < kExit && std::abs(spot.side) < kTownHalfWidth; return isInTown ? Lerp(kDirt, kGravel, 0.5f) : Lerp(color, Lerp(kSand, color, 0.12f), sand(spot)); }});
+    const Verge verge = {.widths = {{kEntrance - 50, 16}, {kEntrance - 4, kTownHalfWidth}},
+                         .fence = FenceStyle::Wire,
+                         .plain = 26,
+                         .hillHeight = 18};
+    PieceBuilder piece(
+        {.seed = 71,
+         .length = 640,
+         .bends = {{20, 0}, {160, -14}, {kExit + 20, -14}, {460, 12}, {580, 0}},
+         .left = verge,
+         .right = verge,
+         .walled = {kEntrance, kExit},
+         .isSandy = true,
+         .sculpt = dunes,
+         .tint = [=](const Spot& spot, const Color& color) {
+             const bool isInTown = spot.z > kEntrance && spot.z < kExit && std::abs(spot.side) < kTownHalfWidth;
+             return isInTown ? Lerp(kDirt, kGravel, 0.5f) : Lerp(color, Lerp(kSand, color, 0.12f), sand(spot));
+         }});
     piece.Put(RoadSign("HOPE WELLS\nPOP. 41"), {138, 9.5f}, kOncoming);
     piece.Put(SpeedSign("30"), {156, 6.6f}, kOncoming);
     AddTownWall(piece, kEntrance, "HOPE WELLS");
@@ -147,9 +179,15 @@ PiecePlan Town() {
     const Vec2 green{0, kEntrance - 6};
     AddFurrows(piece, {215, 44}, {24, 64}, kGrassOlive);
     AddFurrows(piece, {215, -44}, {24, 64}, kDirt);
-    piece.Scatter({.kinds = flora::Oaks(), .count = 46, .sides = {10, 55}, .stretch = green, .solid = Solid::Footprint});
+    piece.Scatter(
+        {.kinds = flora::Oaks(), .count = 46, .sides = {10, 55}, .stretch = green, .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::Bushes(), .count = 60, .sides = {9, 55}, .stretch = green});
-    piece.Scatter({.kinds = flora::FarOaks(), .count = 260, .sides = {60, 170}, .stretch = {0, kExit - 50}, .cover = 0.45f, .detail = Detail::Far});
+    piece.Scatter({.kinds = flora::FarOaks(),
+                   .count = 260,
+                   .sides = {60, 170},
+                   .stretch = {0, kExit - 50},
+                   .cover = 0.45f,
+                   .detail = Detail::Far});
     DressPasses(piece, flora::DeadTrees());
     return piece.Finish();
 }

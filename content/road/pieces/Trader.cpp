@@ -1,11 +1,11 @@
 #include "content/kit/Solids.h"
 #include "content/models/Figures.h"
+#include "content/road/pieces/Dressing.h"
+#include "content/road/pieces/Plans.h"
 #include "game/road/props/TraderTrigger.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Outline.h"
-#include "content/road/pieces/Dressing.h"
-#include "content/road/pieces/Plans.h"
 
 namespace ll::road::plans {
 
@@ -43,7 +43,9 @@ PiecePlan Trader() {
 
     const Mark stall = piece.MarkAt(kStall, -100);
     piece.Put(MarketStall(kRed, 3), stall, Solid::Mesh);
-    piece.Put(Signboard("MO'S SWAPS", 0.42f, kMustard, kRustDark).At(0, 3.3f, 1.4f) + Box({0.08f, 0.9f, 0.08f}, kWoodDark).At(1.3f, 3.1f, 1.32f).PairedX(), stall, Solid::None);
+    piece.Put(Signboard("MO'S SWAPS", 0.42f, kMustard, kRustDark).At(0, 3.3f, 1.4f) +
+                  Box({0.08f, 0.9f, 0.08f}, kWoodDark).At(1.3f, 3.1f, 1.32f).PairedX(),
+              stall, Solid::None);
     piece.Fit(Stallholder(stall));
     piece.Fit(SpareCanister(stall * Mark{{-2.9f, 0, 2}, 30}));
     piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
@@ -53,7 +55,10 @@ PiecePlan Trader() {
     const Spot poles[] = {{216, -7}, {220, 7.5f}, {242, 7.5f}, {246, -7}};
     for (std::size_t i = 0; i < std::size(poles); ++i) {
         piece.Put(pole, poles[i]);
-        if (i > 0) piece.Put(Bunting(piece.MarkAt(poles[i - 1]).position + kUp * 6.8f, piece.MarkAt(poles[i]).position + kUp * 6.8f), Mark{}, Solid::None);
+        if (i > 0)
+            piece.Put(
+                Bunting(piece.MarkAt(poles[i - 1]).position + kUp * 6.8f, piece.MarkAt(poles[i]).position + kUp * 6.8f),
+                Mark{}, Solid::None);
     }
     piece.Lay(Caravan(kTeal), {236, 21}, 200);
     piece.Put(ShippingContainer(kRust), {222, 25}, 60);

@@ -2,9 +2,9 @@
 #include "content/kit/Solids.h"
 #include "content/models/scenery/Furniture.h"
 #include "content/road/Pieces.h"
-#include "platform/physics/Collider.h"
 #include "content/road/pieces/Dressing.h"
 #include "content/road/pieces/Plans.h"
+#include "platform/physics/Collider.h"
 
 namespace ll::road::plans {
 
@@ -32,19 +32,26 @@ Spot At(float x, float z) {
 }
 
 Model GateLeaf() {
-    const Model frame = Tube({{0, 0.2f, 0}, {0, 1.9f, 0}, {kGateHalfWidth, 1.9f, 0}, {kGateHalfWidth, 0.2f, 0}, {0, 0.2f, 0}}, 0.06f, kTealDark, 5);
-    return {frame, Rod({0.4f, 0.2f, 0}, {0.4f, 1.9f, 0}, 0.022f, kTeal, 4).Repeated(9, {0.4f, 0, 0}), Rod({0, 0.2f, 0}, {kGateHalfWidth, 1.9f, 0}, 0.035f, kRust, 4)};
+    const Model frame =
+        Tube({{0, 0.2f, 0}, {0, 1.9f, 0}, {kGateHalfWidth, 1.9f, 0}, {kGateHalfWidth, 0.2f, 0}, {0, 0.2f, 0}}, 0.06f,
+             kTealDark, 5);
+    return {frame, Rod({0.4f, 0.2f, 0}, {0.4f, 1.9f, 0}, 0.022f, kTeal, 4).Repeated(9, {0.4f, 0, 0}),
+            Rod({0, 0.2f, 0}, {kGateHalfWidth, 1.9f, 0}, 0.035f, kRust, 4)};
 }
 
 void AddEnclosure(PieceBuilder& piece) {
-    const std::vector<Spot> corners = {At(-kGateHalfWidth, kGate), At(-kHalfWidth, kGate), At(-kHalfWidth, kBack), At(kHalfWidth, kBack), At(kHalfWidth, kGate), At(kGateHalfWidth, kGate)};
+    const std::vector<Spot> corners = {At(-kGateHalfWidth, kGate), At(-kHalfWidth, kGate), At(-kHalfWidth, kBack),
+                                       At(kHalfWidth, kBack),      At(kHalfWidth, kGate),  At(kGateHalfWidth, kGate)};
     piece.Fence(FenceStyle::Rails, {corners[0], corners[1]});
     piece.Fence(FenceStyle::Sheets, {corners.begin() + 1, corners.end() - 1});
     piece.Fence(FenceStyle::Rails, {corners[4], corners[5]});
-    for (std::size_t i = 1; i < corners.size(); ++i) piece.Wall(piece.MarkAt(corners[i - 1]).position, piece.MarkAt(corners[i]).position);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        piece.Wall(piece.MarkAt(corners[i - 1]).position, piece.MarkAt(corners[i]).position);
 
-    const Model posts = Block({kGateHalfWidth, -0.5f, -0.18f}, {kGateHalfWidth + 0.36f, 5.4f, 0.18f}, kWoodDark).PairedX();
-    const Model lintel = Box({kGateHalfWidth * 2 + 2, 0.3f, 0.3f}, kWoodDark).At(0, 5, 0) + Signboard("NORTH", 0.5f, kWoodDark, kCream).Turned(0, 180, 2).At(0, 5, -0.22f);
+    const Model posts =
+        Block({kGateHalfWidth, -0.5f, -0.18f}, {kGateHalfWidth + 0.36f, 5.4f, 0.18f}, kWoodDark).PairedX();
+    const Model lintel = Box({kGateHalfWidth * 2 + 2, 0.3f, 0.3f}, kWoodDark).At(0, 5, 0) +
+                         Signboard("NORTH", 0.5f, kWoodDark, kCream).Turned(0, 180, 2).At(0, 5, -0.22f);
     piece.Put(posts + lintel, At(0, kGate), 0, Solid::Mesh);
 }
 
@@ -62,9 +69,10 @@ void AddHomeLife(PieceBuilder& piece) {
     piece.Put(Outhouse(), At(-14.8f, 52.4f), 45);
 
     AddFurrows(piece, At(-12, 77.5f), {6, 4}, kSoil);
-piece.Put(DeadTree(2).Scaled(0.17f).At(-2.4f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(4, {0, 0, 0.95f}), At(-12.2f, 77.5f), 0, Solid::None);
-piece.Put(Scarecrow(), At(-15.6f, 78), 110, Solid::None);
-piece.Put(Well(), At(11.5f, 61), -60);
+    piece.Put(DeadTree(2).Scaled(0.17f).At(-2.4f, 0, -1.4f).Repeated(3, {2.2f, 0, 0}).Repeated(4, {0, 0, 0.95f}),
+              At(-12.2f, 77.5f), 0, Solid::None);
+    piece.Put(Scarecrow(), At(-15.6f, 78), 110, Solid::None);
+    piece.Put(Well(), At(11.5f, 61), -60);
     piece.Put(HandSign("DRY", 0.28f), At(13.2f, 62.8f), -80);
     piece.AddMill(WindPump(), At(12.5f, 83.5f), 200, 45);
     piece.Put(LogPile(2.6f).Scaled(0.7f), At(-13, 83), 70);
@@ -95,25 +103,46 @@ PiecePlan Yard() {
         return std::max(height * SmoothStep(InverseLerp(7, 20, outside)), ridge);
     };
     const Verge verge = {.widths = {{0, 13}}, .fence = FenceStyle::Rails, .plain = 26, .hillHeight = 14};
-    PieceBuilder piece({.seed = 5, .length = kLength, .roadStart = kGate, .left = verge, .right = verge, .sculpt = hollow});
+    PieceBuilder piece(
+        {.seed = 5, .length = kLength, .roadStart = kGate, .left = verge, .right = verge, .sculpt = hollow});
     piece.Patch(At(10, 73), {7.5f, 5.5f}, Lerp(kDirt, kGravel, 0.4f));
-piece.Patch(At(-4, 69), {3.5f, 2}, Lerp(kDirt, kGravel, 0.4f));
-piece.Patch(At(0, 79), {4.6f, 11}, Lerp(kDirt, kGravel, 0.4f));
+    piece.Patch(At(-4, 69), {3.5f, 2}, Lerp(kDirt, kGravel, 0.4f));
+    piece.Patch(At(0, 79), {4.6f, 11}, Lerp(kDirt, kGravel, 0.4f));
     AddEnclosure(piece);
     AddHomeLife(piece);
     AddWorkshop(piece);
     piece.Put(Mailbox(kRed), At(6.3f, kGate + 3), -90);
     piece.PowerLine(-7);
-// Trees on the sunny side would leave the whole yard in shade.
-piece.Reserve(At(-36, 50), 20);
-piece.Reserve(At(-18, 40), 10);
-    piece.Scatter({.kinds = flora::Flowers(), .count = 90, .sides = {4, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Near});
-    piece.Scatter({.kinds = flora::Tufts(), .count = 700, .sides = {0, 17}, .stretch = {kBack, kGate}, .cover = 0.45f, .detail = Detail::Grass});
+    // Trees on the sunny side would leave the whole yard in shade.
+    piece.Reserve(At(-36, 50), 20);
+    piece.Reserve(At(-18, 40), 10);
+    piece.Scatter({.kinds = flora::Flowers(),
+                   .count = 90,
+                   .sides = {4, 17},
+                   .stretch = {kBack, kGate},
+                   .cover = 0.45f,
+                   .detail = Detail::Near});
+    piece.Scatter({.kinds = flora::Tufts(),
+                   .count = 700,
+                   .sides = {0, 17},
+                   .stretch = {kBack, kGate},
+                   .cover = 0.45f,
+                   .detail = Detail::Grass});
 
-    piece.Scatter({.kinds = flora::Tufts(), .count = 520, .sides = {0, 17}, .stretch = {kBack, kGate}, .scales = {0.3f, 0.7f}, .detail = Detail::Grass});
-piece.Scatter({.kinds = flora::Pebbles(), .count = 60, .sides = {0, 17}, .stretch = {kBack, kGate}, .scales = {0.2f, 0.6f}, .detail = Detail::Near});
+    piece.Scatter({.kinds = flora::Tufts(),
+                   .count = 520,
+                   .sides = {0, 17},
+                   .stretch = {kBack, kGate},
+                   .scales = {0.3f, 0.7f},
+                   .detail = Detail::Grass});
+    piece.Scatter({.kinds = flora::Pebbles(),
+                   .count = 60,
+                   .sides = {0, 17},
+                   .stretch = {kBack, kGate},
+                   .scales = {0.2f, 0.6f},
+                   .detail = Detail::Near});
 
-piece.Scatter({.kinds = flora::Pines(), .count = 130, .sides = {20, 60}, .cover = 0.6f});
+    piece.Scatter({.kinds = flora::Pines(), .count = 130, .sides = {20, 60}, .cover = 0.6f});
     piece.Scatter({.kinds = flora::Pines(), .count = 34, .sides = {0, 20}, .stretch = {4, kBack - 4}});
     piece.Scatter({.kinds = flora::Birches(), .count = 26, .sides = {19, 40}});
     piece.Scatter({.kinds = flora::Bushes(), .count = 90, .sides = {18.5f, 50}});
@@ -128,7 +157,9 @@ namespace ll::road {
 
 const YardMarks& Yard() {
     using namespace plans;
-    const auto on = [](const Mark& furniture, float height, float heading = 0) { return furniture * Mark{kUp * height, heading}; };
+    const auto on = [](const Mark& furniture, float height, float heading = 0) {
+        return furniture * Mark{kUp * height, heading};
+    };
     static const YardMarks marks = {.van = {{0, 0, 75}},
                                     .walker = {{2.6f, 0, 62}, -6},
                                     .gate = {{0, 0, kGate}},

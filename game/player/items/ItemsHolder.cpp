@@ -1,8 +1,8 @@
 #include "game/player/items/ItemsHolder.h"
 
 #include "game/player/items/PickableObject.h"
-#include "platform/core/Log.h"
 #include "game/road/DrawFrom.h"
+#include "platform/core/Log.h"
 
 namespace ll {
 

@@ -1,8 +1,8 @@
 #include "game/road/car/CarManagement.h"
 
 #include "vehicle/addons/VEXO_FuelTank.h"
-#include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/core/VEXO_SceneManager.h"
 
 namespace ll {

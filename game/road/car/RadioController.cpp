@@ -1,12 +1,12 @@
 #include "game/road/car/RadioController.h"
 
+#include "game/road/DrawFrom.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
-#include "game/road/DrawFrom.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Slider.h"
 

@@ -1,7 +1,7 @@
 #include "game/road/enemies/EnemyHolder.h"
 
-#include "game/road/enemies/EnemyController.h"
 #include "game/road/DrawFrom.h"
+#include "game/road/enemies/EnemyController.h"
 
 namespace ll {
 

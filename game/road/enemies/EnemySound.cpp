@@ -1,7 +1,7 @@
 #include "game/road/enemies/EnemySound.h"
 
-#include "platform/audio/AudioSource.h"
 #include "game/road/DrawFrom.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 
 namespace ll {

@@ -5,8 +5,8 @@
 namespace ll {
 
 void DialogueItem::SetAnwersActions() {
-    answerActions = {[this] { FirstAnswerAction(); }, [this] { SecondAnswerAction(); },
-                     [this] { ThirdAnswerAction(); }, [this] { FourthAnswerAction(); }};
+    answerActions = {[this] { FirstAnswerAction(); }, [this] { SecondAnswerAction(); }, [this] { ThirdAnswerAction(); },
+                     [this] { FourthAnswerAction(); }};
     answerActions.resize(playerAnswersText.size());
 }
 

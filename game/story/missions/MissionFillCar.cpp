@@ -49,7 +49,8 @@ void MissionFillCar::ChangeStuffOnMissionComplete() {
     canister1->Consume();
     canister2->Consume();
     HandOverToOrdinaryFiller();
-    if (VEXO_FuelTank* tank = FuelTankOf(PlayerCar())) tank->fuelTankCapacity = kCanisters * FuelFiller::kCanisterLitres;
+    if (VEXO_FuelTank* tank = FuelTankOf(PlayerCar()))
+        tank->fuelTankCapacity = kCanisters * FuelFiller::kCanisterLitres;
 }
 
 void MissionFillCar::HandOverToOrdinaryFiller() {

@@ -11,8 +11,8 @@ constexpr float kSmallestCluster = 12;
 
 struct Vertex {
     Vec3 position;
-    std::int8_t normal[4];
-    PackedColor color;
+    VertexNormal normal;
+    alignas(4) VertexColor color;
     Vec2 uv;
 };
 
@@ -22,12 +22,8 @@ struct Triangle {
 };
 
 Vertex PackVertex(const Mesh& mesh, std::size_t i) {
-    const Vec3 normal = glm::clamp(i < mesh.normals.size() ? mesh.normals[i] : kUp, -1.0f, 1.0f) * 127.0f;
-    return {
-        mesh.positions[i],
-        {static_cast<std::int8_t>(normal.x), static_cast<std::int8_t>(normal.y), static_cast<std::int8_t>(normal.z)},
-        PackedColor(ToVec4(i < mesh.colors.size() ? mesh.colors[i] : kWhite)),
-        i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}};
+    return {mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : kUp,
+            i < mesh.colors.size() ? mesh.colors[i] : kWhite, i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}};
 }
 
 /// Lays a mesh out cluster by cluster, with its vertices in the order they are first used.

@@ -141,7 +141,8 @@ void PointerRouter::DeliverKeys() {
         served[index] = true;
         if (Object* widget = HotkeyTarget(hotkey->key)) {
             const Vec2 center = widget->Require<UiRect>().ScreenCenter();
-            heldKeys.push_back({.event = {PointerEvent::kHotkey, center, {}, center}, .key = hotkey->key, .pressed = widget});
+            heldKeys.push_back(
+                {.event = {PointerEvent::kHotkey, center, {}, center}, .key = hotkey->key, .pressed = widget});
         }
     }
     for (const Contact& contact : std::span(heldKeys).subspan(firstNew)) {

@@ -69,7 +69,7 @@ TEST(Kit, AMeshKeepsItsFacesFlatAndItsSlotsApart) {
     EXPECT_EQ(mesh->slotStarts, std::vector<std::uint32_t>{36});
     const Model model = Box({1, 1, 1}, kRed) + Sphere(1, kBlue);
     for (std::size_t i = 0; i < mesh->indices.size(); ++i) {
-        EXPECT_GT(Dot(mesh->normals[mesh->indices[i]], model.faces[i / 3].Normal()), 0.999f);
+        EXPECT_GT(Dot(Normalized(mesh->normals[mesh->indices[i]].ToVec3()), model.faces[i / 3].Normal()), 0.999f);
         EXPECT_EQ(mesh->positions[mesh->indices[i]], model.faces[i / 3].corners[i % 3]);
     }
 }

@@ -1,8 +1,7 @@
-#include "content/road/Pieces.h"
-
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/road/Pieces.h"
 #include "content/road/builder/Pass.h"
 #include "game/player/items/Items.h"
 #include "game/road/House.h"
@@ -31,7 +30,8 @@ void PrintTo(const Case& piece, std::ostream* out) {
 }
 
 std::vector<Case> EveryPiece() {
-    std::vector<Case> cases = {{TraderPiece(), Kind::Stop}, {TownPiece([](const TownSite& town) { town.barrier.SetActive(false); }), Kind::Stop}};
+    std::vector<Case> cases = {{TraderPiece(), Kind::Stop},
+                               {TownPiece([](const TownSite& town) { town.barrier.SetActive(false); }), Kind::Stop}};
     for (const auto& recipe : FirstPieces()) cases.push_back({recipe, Kind::First});
     for (const auto& recipe : CommonPieces()) cases.push_back({recipe, Kind::Common});
     for (const auto& recipe : RarePieces()) cases.push_back({recipe, Kind::Rare});
@@ -109,7 +109,8 @@ protected:
             for (float lane : {-2.2f, 0.0f, 2.2f}) {
                 const Vec3 from = course->At(Spot{z, lane}) + kUp * 1.4f;
                 Physics::SphereCastAll(hits, from, 1.1f, course->Direction(z + kRowLength / 2), kRowLength, kSolids);
-                for (const RaycastHit& hit : hits) EXPECT_TRUE(hit.collider->Owner().HasTag(tags::kCrashable)) << z << ", " << lane;
+                for (const RaycastHit& hit : hits)
+                    EXPECT_TRUE(hit.collider->Owner().HasTag(tags::kCrashable)) << z << ", " << lane;
             }
         }
     }
@@ -192,7 +193,8 @@ TEST(StartYard, HoldsItsStoryWithinReachUntilTheGateGoes) {
     Object& gate = YardGate().Instantiate(marks.gate.position, marks.gate.Rotation());
     EXPECT_FALSE(yard.Owner().GetInChildren<SpawnPieceTrigger>(Inactive::Include));
 
-    for (const Mark& mark : {marks.van, marks.key, marks.accumulator, marks.canister1, marks.canister2, marks.suppliesBox, marks.machete, marks.revolver, marks.firstAid}) {
+    for (const Mark& mark : {marks.van, marks.key, marks.accumulator, marks.canister1, marks.canister2,
+                             marks.suppliesBox, marks.machete, marks.revolver, marks.firstAid}) {
         SCOPED_TRACE(testing::Message() << mark.position.x << ", " << mark.position.z);
         EXPECT_TRUE(IsSupported(mark.position));
         EXPECT_TRUE(CanWalkTo(marks.walker.position, mark.position, 1.4f));
@@ -204,7 +206,8 @@ TEST(StartYard, HoldsItsStoryWithinReachUntilTheGateGoes) {
     }
     gate.SetActive(false);
     const float end = static_cast<float>(yard.spawnNewPiecePoint->Position().z);
-    EXPECT_FALSE(Physics::SphereCast(marks.van.position + kUp * 2.2f, 2, kForward, end, {LayerMask::All(), Triggers::Ignore}));
+    EXPECT_FALSE(
+        Physics::SphereCast(marks.van.position + kUp * 2.2f, 2, kForward, end, {LayerMask::All(), Triggers::Ignore}));
     for (const Vec3& corner : CrossSection(yard.Owner(), end)) EXPECT_NEAR(corner.y, RidgeHeight(corner.x), 1e-4f);
 }
 

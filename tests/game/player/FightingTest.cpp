@@ -83,7 +83,9 @@ TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     EXPECT_FALSE(enemy->Owner().IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, DuelTest, testing::Combine(testing::Range(0, 3), testing::Values(WeaponType::Machete, WeaponType::Colt)));
+INSTANTIATE_TEST_SUITE_P(AllKinds, DuelTest,
+                         testing::Combine(testing::Range(0, 3),
+                                          testing::Values(WeaponType::Machete, WeaponType::Colt)));
 
 TEST_F(FightingTest, TheColtReloadsByKeyOrWhenEmptyEvenIfItIsPutAwayMeanwhile) {
     Draw(kColt);

@@ -10,7 +10,8 @@ namespace {
 
 TEST(MoveObjectTest, SwingsAboutItsStartAndRestsAtEachEnd) {
     TestWorld test;
-    const Object& prop = Build("Prop", [](Object& root) { root.Add<MoveObject>().targetPosition = kUp * 0.5f; }, {0, 10, 0});
+    const Object& prop =
+        Build("Prop", [](Object& root) { root.Add<MoveObject>().targetPosition = kUp * 0.5f; }, {0, 10, 0});
     test.RunSeconds(1.5);
     EXPECT_DOUBLE_EQ(prop.Position().y, 9.5);
     test.RunSeconds(1);
@@ -40,7 +41,8 @@ TEST(OnlyPlayerLayerTest, TakesAKnownLayerAndReportsAnUnknownOne) {
     test.RunSeconds(0.2);
     EXPECT_EQ(wall.GetLayer(), known);
     EXPECT_EQ(odd.GetLayer(), kDefaultLayer);
-    EXPECT_THAT(test.log.Errors(), testing::ElementsAre("Layer 'Odd' not found. Please add it to the project settings."));
+    EXPECT_THAT(test.log.Errors(),
+                testing::ElementsAre("Layer 'Odd' not found. Please add it to the project settings."));
 }
 
 }  // namespace

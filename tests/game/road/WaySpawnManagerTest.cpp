@@ -1,5 +1,3 @@
-#include "game/road/WaySpawnManager.h"
-
 #include <gmock/gmock.h>
 
 #include "game/player/items/Items.h"
@@ -8,6 +6,7 @@
 #include "game/road/SpawnPieceTrigger.h"
 #include "game/road/Tags.h"
 #include "game/road/WayPiece.h"
+#include "game/road/WaySpawnManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/TestWorld.h"

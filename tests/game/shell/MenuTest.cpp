@@ -81,8 +81,10 @@ TEST(MenuTest, OnlyLinksWithAnAddressAreShown) {
 }
 
 TEST(MenuTest, AMissingOrBrokenConfigGivesOneWarningAndTheDefaults) {
-    const std::optional<std::string> texts[] = {std::nullopt, "", "{\"links\": {", "[]", R"({"links": 3})",
-                                                R"({"links": {"storePage": "https://a.example", "videoChannel": 3}})"};
+    const std::optional<std::string> texts[] = {
+        std::nullopt,      "",
+        "{\"links\": {",   "[]",
+        R"({"links": 3})", R"({"links": {"storePage": "https://a.example", "videoChannel": 3}})"};
     for (const auto& text : texts) {
         LogCapture log;
         EXPECT_EQ(Config::Parse(text), Config{});
@@ -93,7 +95,8 @@ TEST(MenuTest, AMissingOrBrokenConfigGivesOneWarningAndTheDefaults) {
 TEST(MenuTest, TheCameraSwaysOnItsChosenAxisAndGoesBackWhenSwitchedOff) {
     TestWorld test;
     const Point start{1, 2, 3};
-    Object& eye = Build("Camera", [](Object& root) { root.Add<MenuCameraMovement>().moveY = false; }, start);
+    Object& eye = Build(
+        "Camera", [](Object& root) { root.Add<MenuCameraMovement>().moveY = false; }, start);
     test.RunSeconds(1);
     EXPECT_LT(Distance(eye.Position(), start + kRight * 0.1f * std::sin(1.0f)), 1e-4f);
     eye.SetActive(false);

@@ -101,7 +101,8 @@ TEST_F(WidgetTest, AStackClosesGapsAndGrowsWithWrappedText) {
 
 TEST_F(WidgetTest, TextStaysInsideItsRectangleWhateverItHolds) {
     Text& text = AddWidget(root, "Label", anchor::kBottomLeft, {100, 100}, {120, 40}).Owner().Add<Text>();
-    for (const char* words : {"Far too long a line for so small a label", "Größe → 90°", "broken \xe2\x82", "\x80\xff"}) {
+    for (const char* words :
+         {"Far too long a line for so small a label", "Größe → 90°", "broken \xe2\x82", "\x80\xff"}) {
         text.SetText(words);
         const Rect painted = Painted();
         EXPECT_GT(painted.Size().x, 10) << words;

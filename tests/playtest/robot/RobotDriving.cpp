@@ -94,9 +94,10 @@ bool Robot::Drive(const std::function<bool()>& isThere, double stopAt) {
     return true;
 }
 
-/// Keys and arrows are all or nothing, so they are tapped to keep the van turning at the rate that meets the road ahead.
+/// Keys and arrows are all or nothing, so they are tapped to keep the van turning at the rate that meets the road
+/// ahead.
 void Robot::Steer() {
-    constexpr float kNearestAim = 7;       // m
+    constexpr float kNearestAim = 7;  // m
     constexpr float kSecondsAhead = 0.7f;
     constexpr float kTolerance = 0.012f;  // rad/s
     const Object& van = Van().Owner();
@@ -118,11 +119,13 @@ void Robot::KeepSpeed(float wanted) {
 bool Robot::BackOntoRoad() {
     controls->Rest();
     const Button& button = *FindInScene<ResetCarOnRoad>()->resetButton;
-    return WaitFor("the reset button", [&button] { return button.interactable; }, 15) && Press("Back to road");
+    return WaitFor(
+               "the reset button", [&button] { return button.interactable; }, 15) &&
+           Press("Back to road");
 }
 
 bool Robot::Stop() {
-    constexpr float kStanding = 0.5f;  // km/h
+    constexpr float kStanding = 0.5f;   // km/h
     constexpr int kLongestStop = 1000;  // frames
     for (int frame = 0; frame < kLongestStop; ++frame) {
         if (std::abs(Van().speed) < kStanding && CarCanvas::Instance->exitCarButton->IsActive()) return true;

@@ -42,8 +42,9 @@ std::string Describe(const Point& place) {
 }  // namespace
 
 float Robot::TurnTowards(const Vec3& direction) {
-    const Vec2 missing{SignedAngle(Body().Owner().Forward(), Flat(direction), kUp),
-                       Clamp(PitchOf(direction), Body().look.minPitchAngle, Body().look.maxPitchAngle) - Body().EyePitch()};
+    const Vec2 missing{
+        SignedAngle(Body().Owner().Forward(), Flat(direction), kUp),
+        Clamp(PitchOf(direction), Body().look.minPitchAngle, Body().look.maxPitchAngle) - Body().EyePitch()};
     controls->Turn(ClampLength(missing, kFastestTurn));
     return Length(missing);
 }
@@ -112,7 +113,8 @@ bool Robot::Travel(RouteRequest request) {
         if (defendsItself && Threat() && !FendOff()) return false;
         request.from = Feet();
         const std::vector<Point> route = FindRoute(request);
-        if (route.empty()) return Fail(fmt::format("finds no way from {} to {}", Describe(Feet()), Describe(request.towards)));
+        if (route.empty())
+            return Fail(fmt::format("finds no way from {} to {}", Describe(Feet()), Describe(request.towards)));
 
         std::size_t next = 0;
         const Walked walked = Follow(route, next);

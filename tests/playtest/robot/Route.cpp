@@ -101,7 +101,8 @@ private:
     }
 
     bool IsShunned(const Point& feet) const {
-        return std::ranges::any_of(request.shunned, [&](const Point& at) { return Distance(at, feet) < kShunnedRadius; });
+        return std::ranges::any_of(request.shunned,
+                                   [&](const Point& at) { return Distance(at, feet) < kShunnedRadius; });
     }
 
     /// Over to the guide, and then along it.

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/items/Items.h"
+#include "content/story/Story.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/inventory/InventoryItem.h"
 #include "game/player/inventory/InventoryPanel.h"
@@ -13,7 +14,6 @@
 #include "game/road/props/TraderTrigger.h"
 #include "game/story/Mission.h"
 #include "game/story/MissionManager.h"
-#include "content/story/Story.h"
 #include "game/story/missions/MissionFixRadio.h"
 #include "tests/playtest/robot/StoryPlayer.h"
 #include "vehicle/core/VEXO_CarController.h"
@@ -38,7 +38,8 @@ double VanZ() {
 
 int CountSlots(bool (*counts)(const InventoryItem&)) {
     const auto& slots = InventoryPanel::Instance->Slots();
-    return static_cast<int>(std::ranges::count_if(slots, [counts](const InventoryItem* slot) { return counts(*slot); }));
+    return static_cast<int>(
+        std::ranges::count_if(slots, [counts](const InventoryItem* slot) { return counts(*slot); }));
 }
 
 int FreeSlots() {
@@ -58,7 +59,8 @@ bool IsWorthAStop(const Object& errand) {
     if (errand.Get<FuelCanister>()) return TankHasRoom();
     if (errand.Get<ItemFirstAid>()) return PlayerStats::Instance->PlayerHealth() <= kHurt;
     if (errand.Get<TraderTrigger>()) return Valuables() > 0;
-    return errand.Get<RadioTransistor>() && !MissionManager::Instance->GetCurrentMission(story::kFindRadioDetail)->IsFinished();
+    return errand.Get<RadioTransistor>() &&
+           !MissionManager::Instance->GetCurrentMission(story::kFindRadioDetail)->IsFinished();
 }
 
 bool IsWorthAWalk(const Object& errand) {
@@ -72,7 +74,9 @@ bool StoryPlayer::Journey(const Mission& mission) {
         if (!robot.Board()) return false;
         if (VanZ() > kEndOfPatience) return robot.Fail("drives on and on in vain");
         const std::optional<double> stop = NextStop();
-        const auto hasNews = [&] { return mission.IsFinished() || surveyed != WaySpawnManager::Instance->GetLastWayPiece(); };
+        const auto hasNews = [&] {
+            return mission.IsFinished() || surveyed != WaySpawnManager::Instance->GetLastWayPiece();
+        };
         constexpr double kBrakingWay = 120;  // m
         if (!robot.DriveUntil([&] { return hasNews() || (stop && VanZ() > *stop - kBrakingWay); })) return false;
         if (hasNews()) continue;

@@ -43,8 +43,8 @@ TEST_F(Skidmarks, ATrailGrowsOnlyBySoundStepsOfTheRightLength) {
     const Mesh& mesh = MeshOf();
     const Vec3 corners[] = {{0.85f, 0.02f, 1}, {1.15f, 0.02f, 1}, {0.85f, 0.02f, 2}, {1.15f, 0.02f, 2}};
     for (int i = 0; i < 4; ++i) EXPECT_LT(Distance(mesh.positions[i], corners[i]), 1e-5f) << i;
-    EXPECT_EQ(mesh.colors[0].a, 1);
-    EXPECT_EQ(mesh.colors[2].a, 0.5f);
+    EXPECT_EQ(mesh.colors[0].a, 255);
+    EXPECT_EQ(mesh.colors[2].a, 128);
     Mesh faces = mesh;
     faces.RecalculateNormals();
     EXPECT_EQ(faces.normals[0], kUp);

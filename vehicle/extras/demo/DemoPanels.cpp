@@ -55,7 +55,9 @@ void VEXO_UI_OverrideVehicleExample::OnFrame() {
     VEXO_Input* input = TargetInput();
     if (input && overrideNow) input->OverrideInputs(newInputs);
     if (!statusText) return;
-    statusText->SetText(!input ? "Status: Disabled" : input->overridePlayerInputs ? "Status: Enabled" : "Status: False");
+    statusText->SetText(!input                        ? "Status: Disabled"
+                        : input->overridePlayerInputs ? "Status: Enabled"
+                                                      : "Status: False");
 }
 
 VEXO_Input* VEXO_UI_OverrideVehicleExample::TargetInput() const {

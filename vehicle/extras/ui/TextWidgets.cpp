@@ -50,7 +50,9 @@ void VEXO_UI_3DText::OnFrame() {
 
 void VEXO_UI_CreditsText::OnEnable() {
     if (!text) text = Owner().Get<Text>();
-    if (text) text->SetText("The vehicle simulation of Last Litre. Set in Inter by Rasmus Andersson (SIL Open Font License).");
+    if (text)
+        text->SetText(
+            "The vehicle simulation of Last Litre. Set in Inter by Rasmus Andersson (SIL Open Font License).");
 }
 
 }  // namespace ll
