@@ -66,12 +66,13 @@ Object& AddSettings(Object& root, MenuCanvas& menu) {
     AddLabel(window.body, "Control sensitivity", {anchor::kLeft}, theme::kStrong);
     AddLabel(window.body, "How strongly the stick or the keys move you on foot.", {anchor::kLeft}, theme::kNote);
     auto& panel = window.root.Add<MenuSettingsPanel>();
-    panel.senceSlider = AddSlider(window.body, "Sensitivity", Sized(window.width, RowHeight()), 0.1f, 1, 0);
+    constexpr float kEndLabelWidth = 64;
+    Object& scale = AddGroup(window.body, "Scale", Sized(window.width, RowHeight()));
+    AddLabel(scale, "Gentle", {anchor::kLeft}, theme::kNote);
+    AddLabel(scale, "Brisk", {anchor::kRight}, theme::kNote);
+    panel.senceSlider =
+        AddSlider(scale, "Sensitivity", Sized(window.width - 2 * kEndLabelWidth, RowHeight()), 0.1f, 1, 0);
     panel.senceSlider->onValueChanged.Add(&panel, [&panel](float) { panel.OnSliderChange(); });
-
-    Object& ends = AddGroup(window.body, "Ends", Sized(window.width, 16));
-    AddLabel(ends, "Gentle", {anchor::kLeft}, theme::kNote);
-    AddLabel(ends, "Brisk", {anchor::kRight}, theme::kNote);
     return window.root;
 }
 

@@ -62,8 +62,8 @@ void AddJoint(Object& parent, const Joint& joint) {
 
 AnimatorControllerPtr ControllerOf(Figure figure) {
     if (figure == Figure::Driver) return DriverAnimator();
-    if (figure == Figure::Trader || figure == Figure::Leader) return TownspersonAnimator();
-    return EnemyAnimator(figure);
+    const bool isEnemy = figure == Figure::Brute || figure == Figure::Drifter || figure == Figure::Runner;
+    return isEnemy ? EnemyAnimator(figure) : TownspersonAnimator();
 }
 
 }  // namespace

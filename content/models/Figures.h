@@ -10,6 +10,9 @@ enum class Figure {
     Runner,   ///< the quick and frail enemy, 1.65 m
     Trader,
     Leader,
+    Farmer,
+    Baker,
+    Mechanic,
     Driver
 };
 

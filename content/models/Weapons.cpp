@@ -31,9 +31,16 @@ Model Machete() {
         const float grind = Lerp(spine, edge, 0.7f);
         rings.push_back(RingAtY({{-0.003f, spine}, {0.003f, spine}, {0.003f, grind}, {0, edge}, {-0.003f, grind}}, y));
     }
-    const Model blade = Loft(rings, kSteel).Weathered(kRust, 0.15f, 0.1f).PaintedBy([](const Face& face) {
+    Model blade = Loft(rings, kSteel).PaintedBy([](const Face& face) {
         return face.Normal().z > 0.1f ? kChalk : face.colors[0];
     });
+    // Tarnish spreads from the guard, where no stone reaches. It is blended by corner, as the faces are long slivers.
+    for (Face& face : blade.faces) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const float tarnish = InverseLerp(0.36f, 0.02f, face.corners[corner].y);
+            face.colors[corner] = Lerp(face.colors[corner], kRustDark, 0.7f * Square(tarnish));
+        }
+    }
     const Profile grip{{-0.018f, 0.065f}, {0.02f, 0.065f}, {0.016f, 0},     {0.018f, -0.05f},
                        {0.032f, -0.075f}, {0, -0.085f},    {-0.02f, -0.06f}};
     return {blade, ExtrudeX(grip, 0.028f, kWoodDark, 0.006f),

@@ -13,6 +13,7 @@
 #include "content/models/scenery/Signs.h"
 #include "content/models/scenery/Towers.h"
 #include "content/road/Course.h"
+#include "content/road/builder/Fittings.h"
 #include "content/sounds/RadioSounds.h"
 #include "content/sounds/SoundRigs.h"
 #include "content/sounds/WorldSounds.h"
@@ -26,7 +27,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace ll {
 namespace {
@@ -136,35 +136,6 @@ void AddVan(SceneBuilder& scene) {
     lamp.range = 3;
 }
 
-void AddFire(SceneBuilder& scene) {
-    Object& fire = scene.Add("Fire", kFire + kUp * 0.15f, LookRotation(kUp, kForward));
-    auto& flames = fire.Add<ParticleSystem>();
-    flames.emission.rateOverTime = 36;
-    flames.startLifetime = 0.7f;
-    flames.startSpeed = 0.9f;
-    flames.startColor = kOrange;
-    flames.endTint = kRed;
-    flames.spriteSize = 0.5f;
-    flames.growth = 0.2f;
-    flames.spread = 10;
-    flames.radius = 0.14f;
-    flames.blend = Blend::Additive;
-
-    auto& smoke = fire.AddChild("Smoke", kForward * 0.5f).Add<ParticleSystem>();
-    smoke.emission.rateOverTime = 5;
-    smoke.startLifetime = 6;
-    smoke.startSpeed = 0.7f;
-    smoke.startColor = kChalk.WithAlpha(0.22f);
-    smoke.spriteSize = 0.4f;
-    smoke.growth = 5;
-    smoke.spread = 8;
-    smoke.acceleration = {-0.02f, 0, 0.12f};
-
-    Light& glow = fire.AddChild("Glow", kForward * 0.4f).Add<Light>();
-    glow.color = kOrange;
-    glow.range = 4;
-}
-
 void AddWindPump(SceneBuilder& scene) {
     static const models::Mill mill = models::WindPump();
     static const SharedMesh tower = kit::ToMesh(mill.tower);
@@ -203,7 +174,7 @@ void Build(SceneBuilder& scene) {
     static const SharedMesh scenery = kit::ToMesh(Land() + Highway() + Plants() + Camp());
     kit::AddModel(scene.Add("Scenery"), scenery);
     AddVan(scene);
-    AddFire(scene);
+    road::Fire(kUp * 0.15f)(scene.Add("Campfire", kFire));
     AddWindPump(scene);
     AddView(scene);
     hud::BuildMenuCanvas(scene.Add("MenuCanvas"), Config::Load());

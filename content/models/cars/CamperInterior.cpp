@@ -124,6 +124,63 @@ Model Bed() {
             BevelBox({0.36f, 0.12f, 0.55f}, 0.05f, kCream).Turned(0, 6, -10).At(-0.76f, kBedTop + 0.06f, -2.55f)};
 }
 
+/// The way north, pencilled on an old map. Faces -Z.
+Model RoadMap() {
+    const auto patch = [](const Vec2& radii, const Color& color) { return ExtrudeZ(Ellipse(radii, 7), 0.007f, color); };
+    const Model pin = Sphere(0.009f, kRed, 4).At(0.27f, 0.17f, -0.006f);
+    return {Box({0.6f, 0.4f, 0.004f}, kChalk),
+            Box({0.56f, 0.36f, 0.0055f}, kGrassPale),
+            patch({0.11f, 0.07f}, kSage).At(-0.15f, 0.07f, 0),
+            patch({0.08f, 0.06f}, kSage).At(0.17f, -0.1f, 0),
+            patch({0.06f, 0.035f}, kWater).At(-0.02f, -0.12f, 0),
+            Tube({{-0.22f, -0.14f, 0}, {-0.12f, -0.05f, 0}, {0.02f, -0.03f, 0}, {0.06f, 0.06f, 0}, {0.17f, 0.1f, 0}},
+                 0.006f, kRed, 4),
+            Torus(0.026f, 0.006f, kRed, 8, 4).Turned(90, 0, 0).At(0.194f, 0.11f, 0),
+            pin.PairedX()};
+}
+
+/// The wall over the way into the cab, which is what one sees on standing up, and the pillars under it.
+Model Bulkhead() {
+    constexpr int kPlanks = 13;
+    constexpr float kPlankWidth = 2 * kInner / kPlanks;
+    constexpr float kFoot = kCabRoof - 0.02f;
+    Model wall = Block({-kInner, kFoot - 0.01f, -0.025f}, {kInner, kFoot + 0.035f, 0.025f}, kTealDark);
+    for (int i = 0; i < kPlanks; ++i) {
+        const float x = -kInner + static_cast<float>(i) * kPlankWidth;
+        wall += Block({x, kFoot, 0}, {x + kPlankWidth, kRoof - 0.04f, 0.025f}, kWoodPale.Shaded(i % 2 ? 1.04f : 0.94f));
+    }
+    const auto postcard = [](const Color& sky, const Color& land, float tilt) {
+        return Model{
+            Box({0.16f, 0.11f, 0.004f}, kChalk), Box({0.135f, 0.085f, 0.006f}, sky),
+            ExtrudeZ({{-0.067f, -0.042f}, {-0.02f, 0.02f}, {0.01f, -0.01f}, {0.035f, 0.005f}, {0.067f, -0.042f}},
+                     0.008f, land)}
+            .Turned(0, 0, tilt);
+    };
+    const Model clock{Cylinder(0.095f, 0.04f, kTeal, 12), Cylinder(0.078f, 0.044f, kChalk, 12),
+                      Box({0.008f, 0.048f, 0.066f}, kCharcoal).At(0, 0, 0.028f).Turned(0, 60, 0),
+                      Box({0.01f, 0.048f, 0.046f}, kCharcoal).At(0, 0, 0.018f).Turned(0, -130, 0)};
+    Model curtain = Box({0.17f, 0.035f, 0.075f}, kRed).At(0.95f, 1.68f, 0);
+    for (int i = 0; i < 4; ++i) {
+        const auto fold = [i](float y, float spacing) {
+            return RingAtY(Ellipse({spacing * 0.62f, 0.03f}, 4), y,
+                           {kInner - spacing * (static_cast<float>(i) + 0.6f), 0});
+        };
+        curtain += Loft({fold(kFoot, 0.075f), fold(1.9f, 0.065f), fold(1.68f, 0.037f), fold(1.3f, 0.05f)}, kMustard);
+    }
+    const Model extinguisher{Lathe({{0.05f, 0}, {0.05f, 0.26f}, {0.018f, 0.31f}}, kRed, 8),
+                             Cylinder(0.052f, 0.08f, kChalk, 8).At(0, 0.14f, 0),
+                             Box({0.08f, 0.04f, 0.025f}, kCharcoal).At(0.015f, 0.33f, 0)};
+    return Model{wall,
+                 RoadMap().Turned(0, 0, -2).At(0, 2.41f, -0.003f),
+                 postcard(kGlass, kPine, 6).At(-0.47f, 2.48f, -0.003f),
+                 postcard(kHaze, kClay, -9).At(-0.55f, 2.32f, -0.003f),
+                 postcard(kOrange, kPlum, -4).At(-0.72f, 2.45f, -0.003f),
+                 clock.Turned(-90, 0, 0).At(0.56f, 2.43f, -0.02f),
+                 curtain.PairedX().At(0, 0, -0.005f),
+                 extinguisher.At(-0.97f, 0.8f, -0.02f)}
+        .At(0, 0, kCabRear - 0.07f);
+}
+
 Model WallsAndLockers() {
     const Model locker{
         BevelBlock({0.7f, 2.28f, -2.85f}, {kInner + 0.01f, 2.62f, -0.9f}, 0.02f, kWood),
@@ -133,9 +190,6 @@ Model WallsAndLockers() {
     const Model curtain =
         ExtrudeX({{-0.09f, 2.26f}, {0.09f, 2.26f}, {0.04f, 1.8f}, {0.07f, 1.55f}, {-0.07f, 1.55f}, {-0.04f, 1.8f}},
                  0.03f, kMustard);
-    const auto postcard = [](const Color& color, float tilt) {
-        return (Box({0.16f, 0.11f, 0.004f}, kChalk) + Box({0.135f, 0.085f, 0.008f}, color)).Turned(0, 0, tilt);
-    };
     return {locker.PairedX(),
             curtain.At(-1.02f, 0, -1.05f),
             curtain.At(-1.02f, 0, 0.1f),
@@ -146,17 +200,13 @@ Model WallsAndLockers() {
             Block({-0.9f, kRoof - 0.08f, kTail + 0.02f}, {0.9f, kRoof - 0.015f, kTail + 0.05f}, kCanvas),
             Block({-0.74f, 1.78f, kTail + 0.05f}, {-0.62f, 2.3f, kTail + 0.08f}, kMustard).Repeated(5, {0.24f, 0, 0}),
             Block({-0.74f, 1.79f, kTail + 0.05f}, {0.34f, 2.3f, kTail + 0.065f}, kMustard.Shaded(0.8f)),
-            Block({-kInner, kCabRoof - 0.02f, kCabRear - 0.07f}, {kInner, kRoof - 0.04f, kCabRear - 0.045f}, kWood),
-            postcard(kWater, 6).At(-0.35f, 2.38f, kCabRear - 0.075f),
-            postcard(kSand, -9).At(-0.1f, 2.42f, kCabRear - 0.075f),
-            postcard(kGreen, 4).At(0.3f, 2.36f, kCabRear - 0.075f),
             Lathe({{0.06f, 0}, {0.13f, 0.04f}, {0.14f, 0.09f}}, kLamp, 8).At(kCeilingLamp)};
 }
 
 }  // namespace
 
 Model Interior() {
-    return {Floor(), Cab(), Kitchen(), Dinette(), Bed(), WallsAndLockers()};
+    return {Floor(), Cab(), Kitchen(), Dinette(), Bed(), Bulkhead(), WallsAndLockers()};
 }
 
 std::vector<BodyBox> FurnitureBoxes() {

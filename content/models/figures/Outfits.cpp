@@ -185,6 +185,37 @@ Anatomy Leader() {
     return body;
 }
 
+/// The bib and braces of an apron or of dungarees.
+Model Bib(const Anatomy& body, const Color& cloth) {
+    return Placket(body, {0, 0}, {0, 0.32f}, 0.2f, 0.012f, cloth) +
+           Placket(body, {0.075f, 0.31f}, {0.09f, 0.46f}, 0.035f, 0.012f, cloth).PairedX();
+}
+
+Anatomy Farmer() {
+    const Color shirt = kRed.Shaded(0.9f);
+    Anatomy body({0.2f, 0.17f, 1.05f, kSkin, shirt, shirt, kSkin, kDenim, kWoodDark});
+    body.head += {Features(kSkin, kRustDark), Hair(kRustDark), Hat(0.23f, 0.08f, kGrassPale, kWoodDark)};
+    body.chest += Bib(body, kDenim);
+    return body;
+}
+
+Anatomy Baker() {
+    Anatomy body({0.175f, 0.15f, 0.92f, kSkinDark, kPlum, kPlum, kSkinDark, kPlum, kCharcoal});
+    body.head += {Features(kSkinDark, kCharcoal), Hair(kCharcoal), Sphere(0.06f, kCharcoal, 6).At(0, 0.27f, -0.1f),
+                  Band(0.235f, 0.04f, 0.122f, kMustard)};
+    body.chest += Bib(body, kCream);
+    body.hips += Taper({0.3f, 0.02f}, {0.22f, 0.02f}, 0.46f, kCream).Turned(-5, 0, 0).At(0, -0.17f, 0.15f);
+    body.thigh += CoatTail(0.55f, kPlum);
+    return body;
+}
+
+Anatomy Mechanic() {
+    Anatomy body({0.195f, 0.16f, 1, kSkin, kBlue, kBlue, kSkin, kRust, kRubber});
+    body.head += {Features(kSkin, kCharcoal), Hair(kCharcoal), Goggles(kGlass).Scaled(1.12f).At(0, 0.245f, 0)};
+    body.chest += Bib(body, body.build.trousers);
+    return body;
+}
+
 Anatomy Driver() {
     const Color jacket = kRust.Shaded(0.9f);
     Anatomy body({0.195f, 0.155f, 1, kSkin, jacket, jacket, jacket, kDenim, kLeather});
@@ -205,13 +236,16 @@ Anatomy Dressed(Figure figure) {
         case Figure::Runner: return Runner();
         case Figure::Trader: return Trader();
         case Figure::Leader: return Leader();
+        case Figure::Farmer: return Farmer();
+        case Figure::Baker: return Baker();
+        case Figure::Mechanic: return Mechanic();
         case Figure::Driver: break;
     }
     return Driver();
 }
 
 float ScaleOf(Figure figure) {
-    return figure == Figure::Brute ? 1.15f : figure == Figure::Runner ? 0.92f : 1;
+    return figure == Figure::Brute ? 1.15f : figure == Figure::Runner || figure == Figure::Baker ? 0.92f : 1;
 }
 
 }  // namespace ll::models::figures

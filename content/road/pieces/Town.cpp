@@ -1,10 +1,13 @@
 #include <span>
 
 #include "content/kit/Meshes.h"
+#include "content/models/Figures.h"
 #include "content/road/builder/Pass.h"
 #include "content/road/pieces/Dressing.h"
 #include "content/road/pieces/Plans.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace ll::road::plans {
 
@@ -37,6 +40,12 @@ void AddTownWall(PieceBuilder& piece, float z, std::string_view motto) {
     piece.Put(arch, {z, 0}, kOncoming, Solid::Mesh);
 }
 
+/// From the bend of a lamp post, so that the chase camera passes under the flags.
+void HangBunting(PieceBuilder& piece, const Spot& from, const Spot& to) {
+    const Vec3 lift = kUp * 5.8f;
+    piece.Put(Bunting(piece.MarkAt(from).position + lift, piece.MarkAt(to).position + lift), Mark{}, Solid::None);
+}
+
 void AddHighStreet(PieceBuilder& piece) {
     const ShopStyle left[] = {{"HOTEL", kBrick, kCream, 12, 2},   {"BAKERY", kPlaster, kRust, 8, 1},
                               {"DOCTOR", kChalk, kTeal, 9, 2},    {"SEEDS", kSage, kWoodDark, 8, 1},
@@ -63,11 +72,7 @@ void AddHighStreet(PieceBuilder& piece) {
         for (float z = kEntrance + 16; z < kExit - 16; z += 24)
             piece.Put(LampPost(), {z, side * 6.4f}, TowardsRoad(side));
     }
-    for (float z = kEntrance + 16; z < kExit - 16; z += 24) {
-        piece.Put(
-            Bunting(piece.MarkAt({z, -6.4f}).position + kUp * 5.4f, piece.MarkAt({z, 6.4f}).position + kUp * 5.4f),
-            Mark{}, Solid::None);
-    }
+    for (float z = kEntrance + 16; z < kExit - 16; z += 24) HangBunting(piece, {z, -6}, {z, 6});
     for (float z = kEntrance + 6; z < kExit; z += 12) piece.Reserve({z, 0}, 14);
 
     for (float z : {199.0f, 236.0f, 262.0f}) piece.Put(Bench(), {z, -10.4f}, 90);
@@ -97,6 +102,45 @@ void AddSquare(PieceBuilder& piece) {
     piece.AddMill(WindPump(), {230, -23.6f}, 190, 65);
     piece.Fit(SpareCanister(piece.MarkAt({280, 8.2f}, 70)));
     piece.Fit(SpareFirstAid(Mark{kUp * 0.79f} * piece.MarkAt({270, 13})));
+}
+
+/// Each keeps a pace of their own, so that no two gesture in step.
+Fitting Townsperson(Figure figure, const Mark& mark, float pace) {
+    return [=](Object& root) {
+        constexpr float kSeenFrom = 90;  // m
+        Object& person = root.AddChild("Townsperson", mark.position, mark.Rotation());
+        AddFigure(person, figure).speed = pace;
+        for (const auto& part : person.GetAllInChildren<MeshRenderer>(Inactive::Include))
+            part->drawDistance = kSeenFrom;
+        person.Add<CapsuleCollider>().SetRadius(0.3f).SetHeight(1.8f).SetCenter(kUp * 0.9f);
+    };
+}
+
+void AddTownsfolk(PieceBuilder& piece) {
+    piece.Fit(Townsperson(Figure::Mechanic, piece.MarkAt({200, 7.6f}, -130), 0.9f));
+    piece.Fit(Townsperson(Figure::Baker, piece.MarkAt({208.5f, -9.6f}, 130), 1.1f));
+    piece.Fit(Townsperson(Figure::Farmer, piece.MarkAt({247.4f, 8.2f}, -40), 0.8f));
+    piece.Fit(Townsperson(Figure::Baker, piece.MarkAt({248.6f, 7.2f}, 160), 1));
+    piece.Fit(Townsperson(Figure::Farmer, piece.MarkAt({278, -7.6f}, 125), 1.15f));
+}
+
+/// What the square trades in and sits on, brought near the street where it is seen from the van.
+void AddMarketGoods(PieceBuilder& piece) {
+    const auto produce = [](const Color& color, std::uint32_t seed) {
+        return Crate(0.6f) + Rock({0.56f, 0.3f, 0.56f}, color, seed).Varied(0.15f).At(0, 0.62f, 0);
+    };
+    piece.Put(MarketStall(kRed, 3), {243, 11.5f}, -115, Solid::Mesh);
+    piece.Put(produce(kOrange, 1), {239.6f, 9.6f}, 15);
+    piece.Put(produce(kLeaf, 2), {240.3f, 9}, -20);
+    piece.Put(produce(kRed, 3), {245.6f, 9.3f}, 40);
+    piece.Put(Bench(), {258, 15.6f}, -90);
+    piece.Put(Bench(), {260.8f, 13}, 180);
+    piece.Put(LogPile(1.6f), {255, 17}, 20);
+    piece.Put(HayBale(), {266, 17}, 30);
+    for (const Spot& spot : {Spot{253.2f, 11.6f}, {254, 12.2f}, {253.9f, 11.1f}}) piece.Put(Barrel(kBlue), spot);
+    piece.Put(HandSign("WATER\nONE CUP EACH"), {253, 8.6f}, -150);
+    piece.Patch({258, 13}, {2.2f, 2.2f}, kSoil);
+    for (float z : {240.0f, 264.0f}) HangBunting(piece, {z, 6}, {261, 19.5f});
 }
 
 void AddDesert(PieceBuilder& piece) {
@@ -173,6 +217,8 @@ PiecePlan Town() {
     AddTownWall(piece, kExit, "GOOD LUCK");
     AddHighStreet(piece);
     AddSquare(piece);
+    AddMarketGoods(piece);
+    AddTownsfolk(piece);
     AddDesert(piece);
     piece.Fit(Site(piece.MarkAt(kLeaderSpot, -150)));
 

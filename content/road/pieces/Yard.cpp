@@ -48,11 +48,14 @@ void AddEnclosure(PieceBuilder& piece) {
     for (std::size_t i = 1; i < corners.size(); ++i)
         piece.Wall(piece.MarkAt(corners[i - 1]).position, piece.MarkAt(corners[i]).position);
 
-    const Model posts =
-        Block({kGateHalfWidth, -0.5f, -0.18f}, {kGateHalfWidth + 0.36f, 5.4f, 0.18f}, kWoodDark).PairedX();
-    const Model lintel = Box({kGateHalfWidth * 2 + 2, 0.3f, 0.3f}, kWoodDark).At(0, 5, 0) +
-                         Signboard("NORTH", 0.5f, kWoodDark, kCream).Turned(0, 180, 2).At(0, 5, -0.22f);
-    piece.Put(posts + lintel, At(0, kGate), 0, Solid::Mesh);
+    // High enough for the chase camera to follow the van underneath.
+    constexpr float kLintel = 6.9f;
+    const Model post = {
+        Block({kGateHalfWidth, -0.5f, -0.18f}, {kGateHalfWidth + 0.36f, kLintel + 0.4f, 0.18f}, kWoodDark),
+        Beam({kGateHalfWidth, kLintel - 1.1f, 0}, {kGateHalfWidth - 1.1f, kLintel, 0}, {0.18f, 0.18f}, kWood)};
+    const Model lintel = Box({kGateHalfWidth * 2 + 2, 0.3f, 0.3f}, kWoodDark) +
+                         Signboard("NORTH", 0.65f, kWoodDark, kCream).Turned(0, 180, 2).At(0, 0.2f, -0.22f);
+    piece.Put(post.PairedX() + lintel.At(0, kLintel, 0), At(0, kGate), 0, Solid::Mesh);
 }
 
 /// Two people lived here and there was water. Now there is one, and a van.
