@@ -74,7 +74,7 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     state.counters["worst_ms"] = percentile(1);
 }
 BENCHMARK_CAPTURE(DrawDrive, Road, story::kMissionCount, 1200)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(DrawDrive, Town, story::kTalkToTownBoss, 480)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(DrawDrive, Town, story::kTalkToTownBoss, 440)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace ll

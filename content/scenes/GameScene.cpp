@@ -36,12 +36,11 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// About 0.9 litres a kilometre at a steady pace and 1.55 flat out: the yard's four litres reach the first trader
-/// either way, but not the town.
+/// About 1.3 litres a kilometre with stops: the yard's four litres reach the first trader, but not the town.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
     tank.baseLitersPerHour = 4;
-    tank.maxLitersPerHour = 192;
+    tank.maxLitersPerHour = 170;
 }
 
 player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {

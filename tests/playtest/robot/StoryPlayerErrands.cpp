@@ -15,6 +15,7 @@
 #include "game/story/Mission.h"
 #include "game/story/MissionManager.h"
 #include "game/story/missions/MissionFixRadio.h"
+#include "platform/physics/Collider.h"
 #include "tests/playtest/robot/StoryPlayer.h"
 #include "vehicle/core/VEXO_CarController.h"
 
@@ -65,6 +66,17 @@ bool IsWorthAStop(const Object& errand) {
 
 bool IsWorthAWalk(const Object& errand) {
     return IsWorthAStop(errand) || (errand.Get<SalebleItem>() && FreeSlots() > kSlotsKeptFree);
+}
+
+/// Two things may be left at one loot point, and then the larger one can hide the smaller.
+const Object* CoverOf(const Object& item) {
+    constexpr float kSamePoint = 0.15f;  // m
+    const auto sizeOf = [](const Object& thing) { return Length(thing.Require<Collider>().LocalBounds().Size()); };
+    for (const PickableObject* other : FindAllInScene<PickableObject>()) {
+        const Object& thing = other->Owner();
+        if (Distance(thing.Position(), item.Position()) < kSamePoint && sizeOf(thing) > sizeOf(item)) return &thing;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -131,6 +143,11 @@ bool StoryPlayer::RunErrand(const Object& errand) {
 }
 
 bool StoryPlayer::Collect(const Object& item) {
+    if (const Object* cover = CoverOf(item)) {
+        if (!IsWorthAStop(item)) return true;
+        std::erase(errands, cover);
+        if (!Collect(*cover)) return false;
+    }
     return (FreeSlots() > 0 || Refuel()) && robot.Take(item);
 }
 
