@@ -8,6 +8,7 @@
 #include "content/player/Walker.h"
 #include "content/player/Weapons.h"
 #include "content/road/Pieces.h"
+#include "content/sounds/EngineSounds.h"
 #include "content/sounds/SoundRigs.h"
 #include "content/story/Story.h"
 #include "content/vehicles/Cameras.h"
@@ -23,6 +24,7 @@
 #include "game/road/enemies/EnemyHolder.h"
 #include "game/shell/AdsTimer.h"
 #include "game/shell/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "vehicle/addons/VEXO_FuelTank.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/core/VEXO_SceneManager.h"
@@ -43,6 +45,15 @@ void SetThirst(VEXO_FuelTank& tank) {
     tank.maxLitersPerHour = 170;
 }
 
+/// Taking the seat starts the engine without its starter. The car reports it running only from its next step on.
+void AddIgnitionSound(ControllerChanger& changer) {
+    AudioSource& ignition =
+        sounds::AddFlatSource(changer.car->Owner().AddChild("Ignition"), sounds::EngineQuickStart());
+    changer.OnPlayerEnterCar.Add(&ignition, [&changer, &ignition] {
+        if (!changer.car->engineRunning) ignition.Play();
+    });
+}
+
 player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     scene.Add("Vehicle Registry").Add<VEXO_SceneManager>();
     changer.carCamera = scene.Add(DrivingCamera());
@@ -55,6 +66,7 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     SetThirst(*changer.car->Owner().GetInChildren<VEXO_FuelTank>());
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;
+    AddIgnitionSound(changer);
     return van;
 }
 

@@ -162,7 +162,7 @@ void AddView(SceneBuilder& scene) {
     sway.speed = 0.25f;
 
     for (const AudioClipPtr& clip : {sounds::MenuTheme(), sounds::WindAmbience()}) {
-        AudioSource& source = sounds::AddFlatSource(eye, clip, 0.7f);
+        AudioSource& source = sounds::AddFlatSource(eye, clip);
         source.loop = source.playOnAwake = true;
     }
 }

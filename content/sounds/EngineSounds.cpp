@@ -44,15 +44,17 @@ AudioClipPtr Layer(std::string name, float rpm, float load, float loudness) {
                 [=](float seconds, RandomSource& random) { return Running(seconds, rpm, load, random); });
 }
 
-Sound Starting(RandomSource& random) {
-    constexpr float kCatch = 0.85f;
-    const Sound compressions = Sine(kCatch, {{0, 6}, {kCatch, 9.5f}});
-    Sound starter = Saw(kCatch, {{0, 90}, {0.12f, 190}, {kCatch, 230}}).Warp(compressions, 0.16f).BandPass(850);
-    starter.Normalize().Add(Running(kCatch, {{0, 180}, {kCatch, 290}}, 0, random), 0.9f).Modulate(compressions, 0.5f);
-    starter.Gain({{0, 0}, {0.05f, 0.4f}, {kCatch - 0.08f, 0.45f}, {kCatch, 0}}).Add(Strike(kLatch, 1.5f), 0.4f);
+/// The starter turns for `cranking` seconds before the engine catches.
+Sound Starting(float cranking, RandomSource& random) {
+    const Sound compressions = Sine(cranking, {{0, 6}, {cranking, 9.5f}});
+    Sound starter = Saw(cranking, {{0, 90}, {0.12f, 190}, {cranking, 230}}).Warp(compressions, 0.16f).BandPass(850);
+    starter.Normalize()
+        .Add(Running(cranking, {{0, 180}, {cranking, 290}}, 0, random), 0.9f)
+        .Modulate(compressions, 0.5f);
+    starter.Gain({{0, 0}, {0.05f, 0.4f}, {cranking - 0.08f, 0.45f}, {cranking, 0}}).Add(Strike(kLatch, 1.5f), 0.4f);
 
     Sound engine = Running(1.1f, {{0, 500}, {0.3f, 1900}, {1.1f, kIdleLayerRpm}}, 0.7f, random);
-    return starter.Add(engine.Gain({{0, 0.4f}, {0.2f, 1}, {1.1f, 0}}), 1, kCatch - 0.1f);
+    return starter.Add(engine.Gain({{0, 0.4f}, {0.2f, 1}, {1.1f, 0}}), 1, cranking - 0.1f);
 }
 
 }  // namespace
@@ -98,7 +100,14 @@ AudioClipPtr EngineHighOff() {
 }
 
 AudioClipPtr EngineStart() {
-    static const AudioClipPtr clip = Shot("Engine Start", 1.9f, -18, Starting);
+    static const AudioClipPtr clip =
+        Shot("Engine Start", 1.9f, -18, [](RandomSource& random) { return Starting(0.85f, random); });
+    return clip;
+}
+
+AudioClipPtr EngineQuickStart() {
+    static const AudioClipPtr clip =
+        Shot("Engine Quick Start", 1.4f, -17, [](RandomSource& random) { return Starting(0.35f, random); });
     return clip;
 }
 

@@ -21,6 +21,8 @@ AudioClipPtr EngineHighOn();
 AudioClipPtr EngineHighOff();
 
 AudioClipPtr EngineStart();
+/// For an engine that is running from the first turn of the key.
+AudioClipPtr EngineQuickStart();
 AudioClips ExhaustPops();
 AudioClips BlowOffs();
 /// Loops.

@@ -18,7 +18,7 @@ AudioClips All() {
          {EngineIdleOff(), EngineLowOff(), EngineMedOff(), EngineHighOff()},
          {EngineStart(), Turbo(), Nos(), ReverseWhine(), CarWind(), BrakeSqueal(), SuspensionBump(), Indicator()},
          {SkidAsphalt(), SkidGrass(), SkidGravel(), FlatTyre(), TyreDeflate(), TyreInflate()}});
-    add({GearChanges(), Crashes(), ExhaustPops(), BlowOffs()});
+    add({{EngineQuickStart()}, GearChanges(), Crashes(), ExhaustPops(), BlowOffs()});
     add({{ColtShot(), ColtReload(), MacheteSwing(), MacheteHit()}, Punches(), EnemySteps()});
     for (const Voice voice : {Voice::Deep, Voice::Hoarse, Voice::Shrill}) {
         add({EnemyAttackCries(voice), EnemyHitCries(voice), EnemyDeathCries(voice)});

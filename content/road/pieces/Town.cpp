@@ -107,7 +107,7 @@ void AddSquare(PieceBuilder& piece) {
 /// Each keeps a pace of their own, so that no two gesture in step.
 Fitting Townsperson(Figure figure, const Mark& mark, float pace) {
     return [=](Object& root) {
-        constexpr float kSeenFrom = 90;  // m
+        constexpr float kSeenFrom = 65;  // m
         Object& person = root.AddChild("Townsperson", mark.position, mark.Rotation());
         AddFigure(person, figure).speed = pace;
         for (const auto& part : person.GetAllInChildren<MeshRenderer>(Inactive::Include))
