@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/road/Tags.h"
+#include "game/road/car/CarCrashTrigger.h"
+#include "game/road/props/CeilingFan.h"
 #include "game/road/props/MoveObject.h"
 #include "game/road/props/OnlyPlayerLayer.h"
 #include "game/road/props/OpenShelf.h"
+#include "tests/support/TestPhysics.h"
 #include "tests/support/TestWorld.h"
 
 namespace ll {
@@ -31,6 +35,36 @@ TEST(OpenShelfTest, ASecondUseInMidWayTurnsItBack) {
     test.RunSeconds(1.1);
     EXPECT_EQ(drawer.Owner().LocalPosition().z, 0);
     EXPECT_FALSE(drawer.isOpened);
+}
+
+TEST(CeilingFanTest, TurnsByTheFrameBetweenOneUseAndTheNext) {
+    TestWorld test;
+    auto& fan = Object::Create("Fan").Add<CeilingFan>();
+    fan.rotateSpeed = {0, 6, 0};
+    test.RunFrames(3);
+    fan.UseObject();
+    test.RunFrames(10);
+    fan.UseObject();
+    test.RunFrames(3);
+    EXPECT_NEAR(EulerAngles(fan.Owner().LocalRotation()).y, 60, 0.01f);
+}
+
+TEST(CarCrashTriggerTest, SetsLooseOnlyWhatIsTaggedCrashable) {
+    TestWorld test;
+    RigidBody& sign = solids::Crate({-1, 0, 5}).SetKinematic(true);
+    sign.Owner().SetTag(tags::kCrashable);
+    const RigidBody& post = solids::Crate({1, 0, 5}).SetKinematic(true);
+    RigidBody& car = solids::Crate({}, {4, 1, 1});
+    car.useGravity = false;
+    car.Owner().Require<BoxCollider>().SetTrigger(true);
+    car.Owner().Add<CarCrashTrigger>();
+    car.SetVelocity(kForward * 5.0f);
+
+    test.RunSeconds(0.5);
+    EXPECT_TRUE(sign.IsKinematic());
+    test.RunSeconds(1);
+    EXPECT_FALSE(sign.IsKinematic());
+    EXPECT_TRUE(post.IsKinematic());
 }
 
 TEST(OnlyPlayerLayerTest, TakesAKnownLayerAndReportsAnUnknownOne) {

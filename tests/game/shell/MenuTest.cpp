@@ -11,7 +11,9 @@
 #include "game/shell/MenuCameraMovement.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/services/AdService.h"
 #include "platform/services/Links.h"
+#include "tests/support/MutatedText.h"
 #include "tests/support/TestWidgets.h"
 #include "tests/support/TestWorld.h"
 
@@ -92,6 +94,28 @@ TEST(MenuTest, AMissingOrBrokenConfigGivesOneWarningAndTheDefaults) {
     }
 }
 
+TEST(MenuTest, AMutatedConfigIsReadQuietlyOrDroppedWholeWithOneWarning) {
+    const std::string intact = R"({"links": {"storePage": "https://a.example", "messengerChannel": "https://b.example",
+                                             "videoChannel": "https://c.example", "promotedGame": "https://d.example"}})";
+    RandomSource random(1);
+    int read = 0;
+    int dropped = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = Mutated(intact, random);
+        LogCapture log;
+        const Config config = Config::Parse(text);
+        if (log.Warnings().empty()) {
+            ++read;
+            continue;
+        }
+        ++dropped;
+        ASSERT_THAT(log.Warnings(), ElementsAre(HasSubstr("config.json"))) << text;
+        ASSERT_EQ(config, Config{}) << text;
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(dropped, 0);
+}
+
 TEST(MenuTest, TheCameraSwaysOnItsChosenAxisAndGoesBackWhenSwitchedOff) {
     TestWorld test;
     const Point start{1, 2, 3};
@@ -120,6 +144,46 @@ TEST(ServicesTest, AnEventThatCannotBeWrittenIsLoggedAndLost) {
     TestWorld test({.dataDirectory = data.Path()});
     Object::Create("Analytics").Add<AnalyticManager>().ReportStoryFunnel(3, true);
     EXPECT_THAT(test.log.Errors(), SizeIs(1));
+}
+
+TEST(ServicesTest, RevenueIsReportedUnderItsAdType) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Banner", "banner"}, {"Interstitial", "interstitial"}, {"Rewarded", "rewarded"}, {"banner", "other"}};
+    for (const auto& [given, reported] : cases) {
+        const TemporaryDirectory data;
+        TestWorld test({.dataDirectory = data.Path()});
+        AnalyticManager& analytics = Object::Create("Analytics").Add<AnalyticManager>();
+        analytics.ReportAdImpressionEvent(0.25, "EUR", given, "network", "unit", "placement", "exact");
+        EXPECT_THAT(ReadFile(data.Path() + "/analytics.jsonl"),
+                    testing::AllOf(HasSubstr("0.25"), HasSubstr("EUR"), HasSubstr(reported)));
+    }
+}
+
+TEST(ServicesTest, AdsThatAreNotReadySaySoAndARewardIsPaidOnce) {
+    struct Requester : Component, IShowAd {
+        int rewards = 0;
+        void OnAdShown() override { ++rewards; }
+    };
+    TestWorld test;
+    AdsManager& ads = Object::Create("Ads").Add<AdsManager>();
+    Requester& requester = Object::Create("Requester").Add<Requester>();
+    std::vector<std::string> heard;
+    ads.InterstitialAdNotReady.Add(&requester, [&] { heard.emplace_back("no interstitial"); });
+    ads.rewardedAdNotReady.Add(&requester, [&] { heard.emplace_back("no video"); });
+    ads.InterstitialAdFailedToShow.Add(&requester, [&] { heard.emplace_back("failed"); });
+    ads.InterstitialAdClosed.Add(&requester, [&] { heard.emplace_back("closed"); });
+    test.RunFrames();
+
+    ads.ShowInterstitial(nullptr);
+    ads.ShowRewardedVideo(&requester);
+    const AdService& service = Service<AdService>();
+    service.OnInterstitialFailedToShow.Raise("offline");
+    service.OnInterstitialClosed.Raise();
+    EXPECT_THAT(heard, ElementsAre("no interstitial", "no video", "failed", "closed"));
+
+    service.OnRewardedCompleted.Raise();
+    service.OnRewardedCompleted.Raise();
+    EXPECT_EQ(requester.rewards, 1);
 }
 
 TEST(ServicesTest, TheAdTimerRunsThroughAPauseAndResetsAfterThreeSecondsOfPlay) {

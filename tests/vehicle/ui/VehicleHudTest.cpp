@@ -2,6 +2,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "vehicle/core/VEXO_OtherAddons.h"
 #include "vehicle/drivetrain/VEXO_Gearbox.h"
 #include "vehicle/extras/demo/VEXO_CharacterController.h"
+#include "vehicle/extras/ui/TextWidgets.h"
 #include "vehicle/extras/ui/VEXO_UI_Informer.h"
 #include "vehicle/extras/ui/VEXO_Visual_Dashboard.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
@@ -169,6 +171,19 @@ TEST_F(VehicleHudTest, TheDriverBracesForAMomentAtACrash) {
     }
     RunSeconds(0.12);
     EXPECT_FALSE(driver.animator->GetBool("Danger"));
+}
+
+TEST(WorldText, TurnsWithTheMainCameraOnceThereIsOne) {
+    TestWorld test;
+    Object& label = Object::Create("Label");
+    label.Add<VEXO_UI_3DText>();
+    test.RunFrames();
+
+    Object& eye = Object::Create("Camera");
+    eye.Add<Camera>();
+    eye.SetRotation(Euler(20, 130, 0));
+    test.RunFrames();
+    EXPECT_LT(Angle(label.Forward(), eye.Forward()), 0.1f);
 }
 
 }  // namespace
