@@ -53,10 +53,12 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     if (!robot.Board()) return state.SkipWithError(robot.Trouble().c_str());
 
     std::vector<double> milliseconds;
+    double triangles = 0;
     robot.runFrame = [&] {
         const auto start = std::chrono::steady_clock::now();
         world.RunFrame(kFrame);
         benchmark::DoNotOptimize(TakeScreenshot());
+        triangles += static_cast<double>(OffScreenRenderer().GetStatistics().triangles);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
@@ -68,6 +70,7 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
         return milliseconds[static_cast<std::size_t>(share * (milliseconds.size() - 1))];
     };
     state.counters["frames"] = static_cast<double>(milliseconds.size());
+    state.counters["mean_triangles"] = triangles / static_cast<double>(milliseconds.size());
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p95_ms"] = percentile(0.95);
     state.counters["p99.9_ms"] = percentile(0.999);

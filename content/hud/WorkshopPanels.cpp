@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/hud/Highlight.h"
 #include "content/hud/Widgets.h"
 #include "content/hud/WorkshopHud.h"

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "platform/ui/detail/Atlas.h"
 #include "platform/ui/detail/Brush.h"
