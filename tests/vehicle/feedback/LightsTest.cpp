@@ -114,13 +114,17 @@ TEST_F(Lights, TheListForgetsDestroyedLampsAndALampWithoutACarGoesDark) {
     EXPECT_EQ(Switches().Headlights().size(), 4u);
     const std::size_t before = Switches().lights.size();
     Switches().RegisterLight(Lamp(Brakelight));
-    Lamp(Headlight_HighBeam).Owner().Destroy();
+    // Of two neighbours, the second moves into the first one's place and is found a frame later.
+    Switches().lights[0]->Owner().Destroy();
+    Switches().lights[1]->Owner().Destroy();
     Object& loose = Object::Create("Loose");
     auto& light = loose.Add<Light>();
     loose.Add<VEXO_Light>();
     light.intensity = 1;
     RunFrames(2);
     EXPECT_EQ(Switches().lights.size(), before - 1);
+    RunFrames(1);
+    EXPECT_EQ(Switches().lights.size(), before - 2);
     EXPECT_EQ(light.intensity, 0);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

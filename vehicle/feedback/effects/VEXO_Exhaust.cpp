@@ -50,6 +50,7 @@ void VEXO_Exhaust::Flame() {
     if (!running && particle) particle->emission.enabled = false;
     if (running && car->throttleInput_V >= kLiftedThrottle) flameTime = 0;
 
+    // A stalled engine ends a pop as well, or the pop's sound, which follows this flag, would go on for good.
     popping = running && IsPopDue(*car);
     if (flame) flame->emission.enabled = popping;
     if (flameLight) flameLight->intensity = 0;
