@@ -13,6 +13,7 @@
 #include "vehicle/feedback/effects/VEXO_Exhaust.h"
 #include "vehicle/feedback/effects/VEXO_Lod.h"
 #include "vehicle/feedback/effects/VEXO_Particles.h"
+#include "vehicle/core/VEXO_GetBounds.h"
 #include "vehicle/feedback/effects/VEXO_WheelBlur.h"
 #include "vehicle/feedback/effects/VEXO_WheelSlipParticles.h"
 #include "vehicle/feedback/lights/VEXO_Lights.h"
@@ -237,6 +238,15 @@ TEST_F(Effects, CaliperAndBlurDiscStayAtTheirWheelAndSteerWithIt) {
     EXPECT_LT(*blur.wheelBlurRenderers[1].blurredWheel->GetMaterial()->blurIntensity, 0.1f);
     blur.SetEnabled(false);
     EXPECT_EQ(disc.GetMaterial()->blurIntensity, 0);
+
+    // Asked to, it sits at the middle of what the wheel model draws instead of at the model's pivot.
+    const MeshRenderer& tyre = *wheel.wheelModel->GetInChildren<MeshRenderer>();
+    wheel.wheelModel->AddChild("Mudflap", kForward * 0.6f).Add<MeshRenderer>(tyre.GetMesh(), tyre.GetMaterial());
+    const Point middle = VEXO_GetBounds::GetBoundsCenter(*wheel.wheelModel);
+    ASSERT_GT(Distance(middle, hub), 0.1f);
+    blur.Toggle();
+    EXPECT_LT(Distance(disc.Owner().Position(), middle + car->Owner().TransformDirection(outwards) * blur.offset.x),
+              1e-3f);
 }
 
 TEST_F(Effects, DistanceSwitchesDetailOffAndBackOn) {

@@ -129,6 +129,30 @@ TEST_F(Lights, TheListForgetsDestroyedLampsAndALampWithoutACarGoesDark) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Lights, EveryLampIsInTheListOfItsKindAndARefillFindsSwitchedOffOnesToo) {
+    const struct {
+        VEXO_Lights::Lamps (VEXO_Lights::*list)() const;
+        std::vector<LightType> kinds;
+    } lists[] = {{&VEXO_Lights::Headlights, {Headlight_LowBeam, Headlight_HighBeam}},
+                 {&VEXO_Lights::Brakelights, {Brakelight, Taillight}},
+                 {&VEXO_Lights::Reverselights, {Reverselight}},
+                 {&VEXO_Lights::Indicatorlights, {IndicatorLeftLight, IndicatorRightLight}}};
+    std::size_t listed = 0;
+    for (const auto& [list, kinds] : lists) {
+        const VEXO_Lights::Lamps lamps = (Switches().*list)();
+        EXPECT_FALSE(lamps.empty());
+        for (const VEXO_Light* lamp : lamps) EXPECT_THAT(kinds, testing::Contains(lamp->lightType));
+        listed += lamps.size();
+    }
+    EXPECT_EQ(listed, Switches().lights.size());
+
+    const std::size_t before = Switches().lights.size();
+    Switches().lights.front()->Owner().SetActive(false);
+    Switches().lights.clear();
+    Switches().GetAllLights();
+    EXPECT_EQ(Switches().lights.size(), before);
+}
+
 TEST_F(Lights, AFlareFadesWithDistanceAndAngle) {
     const Object& source = Object::Create("Source");
     const struct {

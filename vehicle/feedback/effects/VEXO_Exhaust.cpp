@@ -88,6 +88,8 @@ void VEXO_Exhaust::OnStart() {
 
 void VEXO_Exhaust::OnFrame() {
     if (!particle) return;
+    // A car that has lost its engine part is treated as one whose engine stopped: its flames and flare go out with
+    // the smoke instead of burning on as they were.
     Smoke();
     Flame();
     LensFlare_SRP();
