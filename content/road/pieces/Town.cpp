@@ -238,7 +238,7 @@ PiecePlan Town() {
                    .stretch = {0, kExit - 50},
                    .cover = 0.45f,
                    .detail = Detail::Far});
-    DressPasses(piece, flora::DeadTrees());
+    DressPasses(piece, flora::DeadTrees(), PassLook::Rocky);
     return piece.Finish();
 }
 
