@@ -104,12 +104,11 @@ Model CarKey() {
     const Model tag{ExtrudeY(RoundedRectangle({0.07f, 0.11f}, 0.012f, 1), 0.003f, kCream),
                     Cylinder(0.007f, 0.004f, kRust, 6).At(0, 0, 0.043f),
                     Lettering("VAN", 0.022f, kCharcoal).Turned(-90, 0, 0).At(0, 0.0036f, -0.008f)};
-    return Model{key.Scaled(1.35f).Turned(0, 25, 0).At(0.03f, 0, 0.03f),
-                 Torus(0.034f, 0.004f, kChrome, 14, 4).At(0, 0.004f, -0.012f),
-                 fob.Turned(0, 20, 0).At(-0.012f, 0, -0.04f),
-                 tag.Turned(0, -35, 0).At(0.075f, 0, -0.09f),
-                 Tube({{0.018f, 0.004f, -0.04f}, {0.05f, 0.004f, -0.06f}, {0.062f, 0.003f, -0.052f}}, 0.0015f, kCanvas,
-                      3)}
+    return Model{
+        key.Scaled(1.35f).Turned(0, 25, 0).At(0.03f, 0, 0.03f),
+        Torus(0.034f, 0.004f, kChrome, 14, 4).At(0, 0.004f, -0.012f), fob.Turned(0, 20, 0).At(-0.012f, 0, -0.04f),
+        tag.Turned(0, -35, 0).At(0.075f, 0, -0.09f),
+        Tube({{0.018f, 0.004f, -0.04f}, {0.05f, 0.004f, -0.06f}, {0.062f, 0.003f, -0.052f}}, 0.0015f, kCanvas, 3)}
         .Scaled(1.2f)
         .Grounded();
 }

@@ -26,10 +26,10 @@ void Tune(VEXO_Audio::EngineSound& layer, float clipRpm, float minRpm, float max
 /// those, the squeal's loop is held silent.
 class BrakeLinings : public Component {
 public:
-    static constexpr float kHardStop = 5.5f;    ///< m/s² of slowing, near what the tyres can give
-    static constexpr float kFromSpeed = 35;     ///< km/h
-    static constexpr float kEasedOff = 2.5f;    ///< m/s² of slowing, below which a stop is over
-    static constexpr float kRestSeconds = 45;   ///< before they sing again
+    static constexpr float kHardStop = 5.5f;   ///< m/s² of slowing, near what the tyres can give
+    static constexpr float kFromSpeed = 35;    ///< km/h
+    static constexpr float kEasedOff = 2.5f;   ///< m/s² of slowing, below which a stop is over
+    static constexpr float kRestSeconds = 45;  ///< before they sing again
     static constexpr float kFadeSeconds = 0.25f;
 
     Ref<VEXO_Audio> audio;

@@ -162,12 +162,18 @@ void AddCab(Bodywork& shell, Bodywork& bonnet) {
 void AddAlcove(Bodywork& shell) {
     const Profile profile{{kCabRear, kCabRoof + 0.03f}, {1.85f, kCabRoof + 0.03f}, {2.1f, 2.3f}, {2.1f, 2.46f},
                           {1.7f, kRoof - 0.02f},        {kCabRear, kRoof}};
-    const auto isRearCap = [](const Face& face) { return face.Normal().z < -0.3f && face.Center().z < kCabRear + 0.08f; };
+    const auto isRearCap = [](const Face& face) {
+        return face.Normal().z < -0.3f && face.Center().z < kCabRear + 0.08f;
+    };
     shell.paint += ExtrudeX(profile, 2 * kHalfWidth, kCream, 0.07f).Subdivided(0.6f).Without(isRearCap);
     shell.paint += Block({-kHalfWidth + 0.08f, 2.34f, 2.09f}, {kHalfWidth - 0.08f, 2.42f, 2.106f}, kOrange);
     // Inset from the skin by the lining's depth, and open at the back, where it meets the living box.
-    const Profile lining{{kCabRear - 0.06f, kCabRoof + 0.07f}, {1.8f, kCabRoof + 0.07f}, {2.05f, 2.31f},
-                         {2.05f, 2.45f},                       {1.68f, kRoof - 0.06f},    {kCabRear - 0.06f, kRoof - 0.04f}};
+    const Profile lining{{kCabRear - 0.06f, kCabRoof + 0.07f},
+                         {1.8f, kCabRoof + 0.07f},
+                         {2.05f, 2.31f},
+                         {2.05f, 2.45f},
+                         {1.68f, kRoof - 0.06f},
+                         {kCabRear - 0.06f, kRoof - 0.04f}};
     shell.trim += ExtrudeX(lining, 2 * kInner, kLining).Without(isRearCap).InsideOut().Varied(0.03f);
     // A side window each way, framed in steel.
     const auto pane = [](const Vec2& size, float depth, const Color& color) {

@@ -184,16 +184,13 @@ Model Bulkhead() {
         BevelBox({0.3f, 0.16f, 0.26f}, 0.015f, kWoodPale).Turned(0, 14, 0).At(-0.8f, kBunk + 0.08f, 0.72f),
         Box({0.26f, 0.012f, 0.18f}, kCanvas).Turned(0, 20, 0).At(-0.79f, kBunk + 0.166f, 0.72f)};
     // Pinned to the bunk's walls, where a look from the room finds them.
-    const Model wall{
-        RoadMap().Scaled(0.8f).Turned(-34, 0, -2).Turned(0, 180, 0).At(0, 2.56f, 1.86f),
-        postcard(kGlass, kPine, 6).Turned(0, 90, 0).At(-kInner + 0.065f, 2.5f, 0.62f),
-        postcard(kHaze, kClay, -9).Turned(0, 90, 0).At(-kInner + 0.065f, 2.44f, 0.84f),
-        postcard(kOrange, kPlum, -4).Turned(0, -90, 0).At(kInner - 0.065f, 2.5f, 1.5f),
-        clock.Turned(-90, 0, 0).Turned(0, 90, 0).At(-kInner + 0.08f, 2.5f, 1.25f)};
-    return Model{opening,
-                 curtain.PairedX().At(0, 0, -0.005f),
-                 extinguisher.At(-0.97f, 0.8f, -0.02f)}
-               .At(0, 0, kCabRear - 0.07f) +
+    const Model wall{RoadMap().Scaled(0.8f).Turned(-34, 0, -2).Turned(0, 180, 0).At(0, 2.56f, 1.86f),
+                     postcard(kGlass, kPine, 6).Turned(0, 90, 0).At(-kInner + 0.065f, 2.5f, 0.62f),
+                     postcard(kHaze, kClay, -9).Turned(0, 90, 0).At(-kInner + 0.065f, 2.44f, 0.84f),
+                     postcard(kOrange, kPlum, -4).Turned(0, -90, 0).At(kInner - 0.065f, 2.5f, 1.5f),
+                     clock.Turned(-90, 0, 0).Turned(0, 90, 0).At(-kInner + 0.08f, 2.5f, 1.25f)};
+    return Model{opening, curtain.PairedX().At(0, 0, -0.005f), extinguisher.At(-0.97f, 0.8f, -0.02f)}.At(
+               0, 0, kCabRear - 0.07f) +
            bunk + wall;
 }
 
