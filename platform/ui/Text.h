@@ -55,6 +55,8 @@ private:
     const std::vector<Line>& Lines(float width) const;
     void BreakLines(float wrapWidth) const;
     float AdvanceOf(char32_t letter) const;
+    /// Kerning between two letters in a line, in font sizes; none for a letter that starts a line.
+    float KernOf(char32_t left, char32_t right) const;
     void PaintLine(Brush& brush, const Line& line, Vec2 pen, float size, Color ink) const;
 
     std::string text;
