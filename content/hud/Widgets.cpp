@@ -129,6 +129,7 @@ Text& AddParagraph(Object& parent, std::string_view text, const Place& place, co
     Text& paragraph = AddLabel(parent, text, place, style);
     paragraph.Owner().Require<UiRect>().size.y = 0;
     paragraph.wraps = true;
+    paragraph.balanced = true;
     paragraph.fit = Text::Fit::Height;
     return paragraph;
 }

@@ -62,11 +62,22 @@ void Text::Paint(Brush& brush, const Rect& rect) const {
 
 const std::vector<Text::Line>& Text::Lines(float width) const {
     const float wrapWidth = wraps && fit != Fit::Width ? width / fontSize : kNoWrap;
-    if (brokenFor.text != text || brokenFor.wrapWidth != wrapWidth || brokenFor.letterSpacing != letterSpacing ||
-        brokenFor.bold != bold || brokenFor.evenDigits != evenDigits) {
-        brokenFor = {text, wrapWidth, letterSpacing, bold, evenDigits};
-        BreakLines(wrapWidth);
+    const LineKey key{text, wrapWidth, letterSpacing, bold, evenDigits, balanced};
+    if (brokenFor == key) return lines;
+    brokenFor = key;
+    BreakLines(wrapWidth);
+    if (!balanced || wrapWidth == kNoWrap || lines.size() < 2) return lines;
+
+    // The narrowest width that breaks into no more lines, to a hundredth of the font size.
+    const std::size_t count = lines.size();
+    float fits = wrapWidth;
+    float tooNarrow = 0;
+    while (fits - tooNarrow > 0.01f) {
+        const float middle = (fits + tooNarrow) / 2;
+        BreakLines(middle);
+        (lines.size() > count ? tooNarrow : fits) = middle;
     }
+    BreakLines(fits);
     return lines;
 }
 
