@@ -68,11 +68,11 @@ void CharacterCanvas::ActiveAttackButton(bool isActive) {
 }
 
 void CharacterCanvas::ShowNoWayWithoutRVPanel() {
-    Run(ShowWarning(noWayWithoutRVPanel));
+    Run(ShowNoWayPanel());
 }
 
 void CharacterCanvas::ShowNoEmptySlotWarning() {
-    Run(ShowWarning(noEmptySlotPanel));
+    Run(ShowNoSlotWarning());
 }
 
 void CharacterCanvas::OnCreate() {
@@ -84,6 +84,14 @@ void CharacterCanvas::OnEnable() {
     noWayWithoutRVPanel->SetActive(false);
     noEmptySlotPanel->SetActive(false);
     UpdatePlayerMoney(SavedData::Money());
+}
+
+Routine CharacterCanvas::ShowNoWayPanel() {
+    return ShowWarning(noWayWithoutRVPanel);
+}
+
+Routine CharacterCanvas::ShowNoSlotWarning() {
+    return ShowWarning(noEmptySlotPanel);
 }
 
 Routine CharacterCanvas::ShowWarning(Ref<Object> panel) {

@@ -58,6 +58,8 @@ public:
     void OnEnable() override;
 
 private:
+    Routine ShowNoWayPanel();
+    Routine ShowNoSlotWarning();
     Routine ShowWarning(Ref<Object> panel);
 };
 

@@ -11,8 +11,9 @@
 namespace ll {
 
 void Mission::StartMission() {
+    if (SetsUpBeforeAnnouncing()) SetUp();
     if (MissionPanel* panel = MissionPanel::OnHud()) panel->StartMission(*this);
-    SetUp();
+    if (!SetsUpBeforeAnnouncing()) SetUp();
 
     isStarted = true;
     Log::Info("Mission Started: {}", missionID);

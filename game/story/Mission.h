@@ -26,6 +26,8 @@ public:
     virtual void ChangeStuffOnMissionComplete() {}
 
 protected:
+    /// Most types set up once the start is announced; those that count what comes after their start do so first.
+    virtual bool SetsUpBeforeAnnouncing() const { return false; }
     virtual void SetUp() {}
     /// Runs when this mission's object is already inactive and the next one's is active.
     virtual void CleanUp() {}

@@ -5,6 +5,7 @@
 namespace ll {
 
 void DialogueItem::SetAnwersActions() {
+    answersCount = static_cast<int>(playerAnswersText.size());
     answerActions = {[this] { FirstAnswerAction(); }, [this] { SecondAnswerAction(); }, [this] { ThirdAnswerAction(); },
                      [this] { FourthAnswerAction(); }};
     answerActions.resize(playerAnswersText.size());

@@ -14,7 +14,7 @@ public:
     std::string npcText;
     std::vector<std::string> playerAnswersText;
 
-    int AnswersCount() const { return static_cast<int>(answerActions.size()); }
+    int AnswersCount() const { return answersCount; }
     /// Empty for an answer past the fourth.
     const std::function<void()>& AnswerAction(int index) const { return answerActions.at(index); }
 
@@ -29,6 +29,7 @@ private:
     void SetAnwersActions();
     static void Advance();
 
+    int answersCount = 0;  ///< as many as there were answers when the line was created
     std::vector<std::function<void()>> answerActions;
 };
 

@@ -21,8 +21,9 @@ void MissionDriveForward::OnFrame() {
     if (driven >= static_cast<float>(distanceToDrive)) FinishMission();
 }
 
-void MissionDriveForward::CleanUp() {
+void MissionDriveForward::FinishMission() {
     if (distancePoint) distancePoint->Destroy();
+    Mission::FinishMission();
 }
 
 }  // namespace ll

@@ -11,11 +11,14 @@ public:
     int distanceToDrive = 2000;  ///< m
     Template<> pointToCountDistance;
 
+    /// The marker goes before the finish is announced.
+    void FinishMission() override;
+
     void OnFrame() override;
 
 private:
+    bool SetsUpBeforeAnnouncing() const override { return true; }
     void SetUp() override;
-    void CleanUp() override;
 
     Ref<Object> distancePoint;
     Ref<Object> carPosition;

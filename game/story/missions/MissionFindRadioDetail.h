@@ -13,6 +13,7 @@ public:
     int piecesBeforeSpawnTransistor = 1;
 
 private:
+    bool SetsUpBeforeAnnouncing() const override { return true; }
     void SetUp() override;
     void CleanUp() override;
     void CountPieces();

@@ -6,19 +6,29 @@
 
 namespace ll {
 
+namespace {
+
+void ShowWeaponChoice() {
+    if (CharacterCanvas::Instance) CharacterCanvas::Instance->ActiveSelectVeaponButton(true);
+}
+
+}  // namespace
+
 void MissionGrabAxe::SetUp() {
     startAxe->SetStartState();
 }
 
 void MissionGrabAxe::CleanUp() {
-    ChangeStuffOnMissionComplete();
+    startAxe->Owner().SetActive(false);
+    WeaponManager::Instance->UnlockNewWeapon(WeaponType::Machete);
     WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
+    ShowWeaponChoice();
 }
 
 void MissionGrabAxe::ChangeStuffOnMissionComplete() {
     startAxe->Owner().SetActive(false);
     WeaponManager::Instance->UnlockNewWeapon(WeaponType::Machete);
-    if (CharacterCanvas::Instance) CharacterCanvas::Instance->ActiveSelectVeaponButton(true);
+    ShowWeaponChoice();
 }
 
 void StartAxe::SetStartState() {

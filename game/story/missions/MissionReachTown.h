@@ -14,6 +14,7 @@ public:
     Template<WayPiece> townPiece;
 
 private:
+    bool SetsUpBeforeAnnouncing() const override { return true; }
     void SetUp() override;
     void WaitToSpawnTown();
     void SpawnTown();

@@ -49,10 +49,19 @@ TEST(RebindingTest, AnInterruptedRebindingLeavesTheActionWorking) {
     DemoWorld demo("demo-blank");
     demo.Click({"Options", "Controls", "Steering <Keyboard>"});
     VEXO_UI_RebindInput& row = Row("Steering <Keyboard>");
+    std::vector<bool> overlayAtStop;
+    row.StopRebindEvent().Add(&row.Owner(), [&](VEXO_UI_RebindInput&, RebindOperation&) {
+        overlayAtStop.push_back(row.rebindOverlay->IsActiveSelf());
+    });
     EXPECT_FALSE(row.ActionReference()->IsEnabled());
     hands::Press(Key::Escape);
     EXPECT_TRUE(!row.OngoingRebind() && row.ActionReference()->IsEnabled());
     EXPECT_TRUE(row.Owner().IsActive()) << "Escape only cancels";
+    demo.Click({"Steering <Keyboard>"});
+    hands::Press(Key::H);
+    hands::Press(Key::J);
+    EXPECT_THAT(overlayAtStop, ElementsAre(true, false, false));
+    row.ResetToDefault();
 
     demo.Click({"Steering <Keyboard>"});
     demo.Hud().rebindInputs->SetActive(false);

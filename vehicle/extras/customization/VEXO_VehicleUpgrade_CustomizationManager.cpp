@@ -55,6 +55,7 @@ void CaptureAxle(const VEXO_Axle* axle, float& camber, float& target, float& tra
     if (!axle) return;
     const WheelCollider& wheel = axle->leftWheelCollider->GetWheelCollider();
     camber = axle->leftWheelCollider->camber;
+    // Stored as the setters take it, so that applying what was captured leaves the car's ride height as built.
     target = 1 - wheel.suspensionSpring.targetPosition;
     travel = wheel.suspensionDistance;
     spring = wheel.suspensionSpring.spring;

@@ -31,7 +31,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// Drags at a car the harder the faster it goes.
+/// Drags at a car the harder the faster it goes. Each car that leaves gets back the damping that it came in with, not
+/// that of the first car to pass.
 class VEXO_SpeedLimiter : public VEXO_GenericComponent {
 public:
     void OnTriggerStay(Collider& other) override;

@@ -14,7 +14,8 @@ class VEXO_CarController;
 class VEXO_UI_DashboardButton : public VEXO_UIComponent, public PointerHandler {
 public:
     // clang-format off
-    /// Low, Med, High, SH and TurnHelper do nothing.
+    /// Low, Med, High, SH and TurnHelper do nothing. TrailAttachDetach unhitches the player's trailer on a click only,
+    /// never when its image is checked, and has no image of its own.
     enum class ButtonType {
         StartEngine, StopEngine, ABS, ESP, TCS, Headlights, LeftIndicator, RightIndicator, Low, Med, High, SH,
         GearUp, GearDown, HazardLights, ChangeCamera, SteeringHelper, TractionHelper, AngularDragHelper, TurnHelper,

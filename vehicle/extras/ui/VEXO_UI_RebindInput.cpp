@@ -89,13 +89,13 @@ void VEXO_UI_RebindInput::Rebind(int bindingIndex, bool allParts) {
     if (rebindOperation) rebindOperation->Cancel();
     action->Disable();
     rebindOperation = std::make_unique<RebindOperation>(*action, bindingIndex);
-    rebindOperation->onCancel = [this] { EndRebind(); };
+    rebindOperation->onCancel = [this] { EndRebind(true); };
     rebindOperation->onComplete = [this, next = bindingIndex + 1, allParts] {
-        EndRebind();
+        EndRebind(false);
         if (allParts && IsPart(next)) Rebind(next, true);
     };
     ShowPrompt(action->Bindings()[bindingIndex]);
-    if (startRebindEvent) startRebindEvent->Raise(*this, *rebindOperation);
+    if (rebindStartEvent) rebindStartEvent->Raise(*this, *rebindOperation);
     rebindOperation->Start();
 }
 
@@ -106,15 +106,17 @@ void VEXO_UI_RebindInput::ShowPrompt(const InputBinding& binding) {
         const std::string& type = rebindOperation->ExpectedControlType();
         rebindText->SetText(fmt::format("{}Waiting for {}input...", part, type.empty() ? "" : type + " "));
     }
-    const bool isShownElsewhere = rebindOverlay || rebindText || startRebindEvent;
+    const bool isShownElsewhere = rebindOverlay || rebindText || rebindStartEvent;
     if (!isShownElsewhere && bindingText) bindingText->SetText("<Waiting...>");
 }
 
-void VEXO_UI_RebindInput::EndRebind() {
+void VEXO_UI_RebindInput::EndRebind(bool cancelled) {
     if (action) action->Enable();
-    if (rebindOverlay) rebindOverlay->SetActive(false);
     const std::unique_ptr<RebindOperation> ended = std::move(rebindOperation);
-    stopRebindEvent.Raise(*this, *ended);
+    // Who hears of a cancelled rebinding still finds the overlay up; of a finished one, already down.
+    if (cancelled) rebindStopEvent.Raise(*this, *ended);
+    if (rebindOverlay) rebindOverlay->SetActive(false);
+    if (!cancelled) rebindStopEvent.Raise(*this, *ended);
     UpdateBindingDisplay();
 }
 

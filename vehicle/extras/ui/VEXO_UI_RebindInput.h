@@ -24,8 +24,8 @@ public:
     Event<VEXO_UI_RebindInput&, const std::string&, const std::string&, const std::string&> updateBindingUIEvent;
     using RebindEvent = Event<VEXO_UI_RebindInput&, RebindOperation&>;
     /// Whoever asks for this one is taken to show that the row is waiting.
-    RebindEvent& StartRebindEvent() { return startRebindEvent ? *startRebindEvent : startRebindEvent.emplace(); }
-    RebindEvent& StopRebindEvent() { return stopRebindEvent; }
+    RebindEvent& StartRebindEvent() { return rebindStartEvent ? *rebindStartEvent : rebindStartEvent.emplace(); }
+    RebindEvent& StopRebindEvent() { return rebindStopEvent; }
 
     InputAction* ActionReference() const { return action; }
     void SetActionReference(InputAction* newAction);
@@ -54,7 +54,7 @@ public:
 private:
     void Rebind(int bindingIndex, bool allParts);
     void ShowPrompt(const InputBinding& binding);
-    void EndRebind();
+    void EndRebind(bool cancelled);
     bool IsPart(int bindingIndex) const;
     void UpdateActionLabel();
     void OnBoundControlsChanged(const InputActionAsset& asset);
@@ -65,8 +65,8 @@ private:
     Ref<Text> actionLabel;
     Ref<Text> bindingText;
     Ref<Text> rebindText;
-    std::optional<RebindEvent> startRebindEvent;
-    RebindEvent stopRebindEvent;
+    std::optional<RebindEvent> rebindStartEvent;
+    RebindEvent rebindStopEvent;
     std::unique_ptr<RebindOperation> rebindOperation;
 };
 
