@@ -31,6 +31,10 @@ namespace {
 
 constexpr double kWalkOut = 9;   // s
 constexpr double kDriveOff = 6;  // s
+constexpr float kSwervingSpeed = 80;  // km/h
+/// The van comes this far along the road before it swerves.
+constexpr float kRunUp = 110;
+constexpr int kLongestSwerve = 150;  // frames
 /// The walker's own radius, and a little for the step it takes into a wall.
 constexpr float kThroughWall = 0.5f;
 /// Lower than this below the road at the same z, it has fallen out of the world.
@@ -151,7 +155,6 @@ private:
 
     /// Drives through, as a player does, so that the next piece is built.
     void CrossTheTrigger(float triggerZ) {
-        constexpr float kRunUp = 40;
         Hands robot;
         if (!IsPlayerInCar()) ControllerChanger::Instance->ChangeController(true);
         const float z = std::max(triggerZ - kRunUp, 1.0f);
@@ -182,6 +185,13 @@ private:
         return ground->point + kUp * 0.05f;
     }
 
+    /// Walls stand to both sides; behind the yard, say, there is nowhere the player can be.
+    bool IsClosedIn(float z) const {
+        constexpr float kWidestPiece = 80;
+        const Point from = RoadAt(z) + kUp * 1.5f;
+        return Physics::Raycast(from, kRight, kWidestPiece, kWalls) && Physics::Raycast(from, -kRight, kWidestPiece, kWalls);
+    }
+
     void Fault(int& count, const std::string& what) {
         ++count;
         report.Check(false, fmt::format("{}: {}", piece.name, what));
@@ -189,7 +199,7 @@ private:
 
     void WalkOut(float z, float angle) {
         const std::optional<Point> start = Footing(z);
-        if (!start || IsPlayerInCar()) return;
+        if (!start || IsPlayerInCar() || !IsClosedIn(z)) return;
         ++walks;
         Hands robot;
         robot.runFrame = [] {
@@ -221,18 +231,56 @@ private:
             return Fault(walkFaults, fmt::format("{} cannot walk back to the road: it {}", trial, robot.Trouble()));
     }
 
+    /// From a standstill on the road, and swerving off it at speed.
     void DriveOff(float z, float angle) {
-        ++drives;
-        Hands robot;
-        robot.runFrame = [] {
-            CarManagement::Instance->FillCar(CarManagement::Instance->maxFuelTankCapacity);
-            World::Current().RunFrame(Robot::kFrame);
-        };
-        if (!IsPlayerInCar()) ControllerChanger::Instance->ChangeController(true);
-        VEXO::Transport(RoadAt(z) + kUp * 0.3f, Yaw(course->Heading(z) + angle));
-        robot.Wait(0.5);
+        if (!IsClosedIn(z)) return;
+        for (const float speed : {0.0f, kSwervingSpeed}) {
+            if (speed > 0 && z < kRunUp) continue;
+            ++drives;
+            Hands robot;
+            robot.runFrame = [] {
+                CarManagement::Instance->FillCar(CarManagement::Instance->maxFuelTankCapacity);
+                World::Current().RunFrame(Robot::kFrame);
+            };
+            const std::string trial =
+                fmt::format("the van from z = {:.0f} at {:.0f} degrees and {:.0f} km/h", z, angle, speed);
+            if (!IsPlayerInCar()) ControllerChanger::Instance->ChangeController(true);
+            if (speed > 0 && !Swerve(robot, z, angle, speed)) {
+                Fault(driveFaults, fmt::format("{} never swerves: the robot {}", trial, robot.Trouble()));
+                continue;
+            }
+            if (speed == 0) {
+                VEXO::Transport(RoadAt(z) + kUp * 0.3f, Yaw(course->Heading(z) + angle));
+                robot.Wait(0.5);
+            }
+            Recover(robot, trial);
+        }
+    }
 
-        const std::string trial = fmt::format("the van from z = {:.0f} at {:.0f} degrees", z, angle);
+    /// Comes along the road at `speed` and turns off it at `z` until it heads `angle` off the road.
+    bool Swerve(Robot& robot, float z, float angle, float speed) {
+        VEXO::Transport(RoadAt(z - kRunUp) + kUp * 0.3f, Yaw(course->Heading(z - kRunUp)));
+        robot.Wait(0.5);
+        robot.cruisingSpeed = speed;
+        const double at = RoadAt(z).z;
+        const Object& van = Van().Owner();
+        if (!robot.DriveUntil([&] { return van.Position().z >= at; })) return false;
+        Controls& controls = robot.GetControls();
+        const float wanted = course->Heading(z) + std::clamp(angle, -90.0f, 90.0f);
+        for (int frame = 0; frame < kLongestSwerve; ++frame) {
+            const float off = SignedAngle(Yaw(wanted) * kForward, Flat(van.Forward()), kUp);
+            if (std::abs(off) < 5) break;
+            controls.Hold(Action::Throttle, true);
+            controls.Hold(Action::SteerRight, off < 0);
+            controls.Hold(Action::SteerLeft, off > 0);
+            robot.Step();
+        }
+        controls.Rest();
+        return true;
+    }
+
+    void Recover(Robot& robot, const std::string& trial) {
+        const int resetsBefore = robot.Resets();
         Controls& controls = robot.GetControls();
         const Object& van = Van().Owner();
         std::string wrong;
@@ -252,7 +300,7 @@ private:
         wrong = WhereWrong(van.Position());
         if (!wrong.empty()) return Fault(driveFaults, fmt::format("{} {}", trial, wrong));
         if (!back) return Fault(driveFaults, fmt::format("{} is not recovered: the robot {}", trial, robot.Trouble()));
-        robot.Resets() == 0 ? ++drivenBack : ++resets;
+        robot.Resets() == resetsBefore ? ++drivenBack : ++resets;
         if (!robot.Stop()) Fault(driveFaults, fmt::format("{} cannot stop", trial));
     }
 
