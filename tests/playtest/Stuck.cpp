@@ -29,8 +29,8 @@ using namespace senses;
 
 namespace {
 
-constexpr double kWalkOut = 9;   // s
-constexpr double kDriveOff = 6;  // s
+constexpr double kWalkOut = 9;        // s
+constexpr double kDriveOff = 6;       // s
 constexpr float kSwervingSpeed = 80;  // km/h
 /// The van comes this far along the road before it swerves.
 constexpr float kRunUp = 110;
@@ -52,10 +52,13 @@ struct Piece {
     std::optional<Template<WayPiece>> recipe;  ///< none for the yard, which the scene starts with
 };
 
+/// The town as it is once its leader has opened the way on.
 std::vector<Piece> EveryPiece() {
     std::vector<Piece> pieces = {{"Yard", {}}};
-    for (const auto& list :
-         {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), {road::TraderPiece(), story::Town()}}) {
+    for (const auto& list : {road::FirstPieces(),
+                             road::CommonPieces(),
+                             road::RarePieces(),
+                             {road::TraderPiece(), story::Town(story::kMissionCount)}}) {
         for (const Template<WayPiece>& recipe : list) pieces.push_back({recipe.Name(), recipe});
     }
     return pieces;
@@ -189,7 +192,8 @@ private:
     bool IsClosedIn(float z) const {
         constexpr float kWidestPiece = 80;
         const Point from = RoadAt(z) + kUp * 1.5f;
-        return Physics::Raycast(from, kRight, kWidestPiece, kWalls) && Physics::Raycast(from, -kRight, kWidestPiece, kWalls);
+        return Physics::Raycast(from, kRight, kWidestPiece, kWalls) &&
+               Physics::Raycast(from, -kRight, kWidestPiece, kWalls);
     }
 
     void Fault(int& count, const std::string& what) {
@@ -202,9 +206,7 @@ private:
         if (!start || IsPlayerInCar() || !IsClosedIn(z)) return;
         ++walks;
         Hands robot;
-        robot.runFrame = [] {
-            World::Current().RunFrame(Robot::kFrame);
-        };
+        robot.runFrame = [] { World::Current().RunFrame(Robot::kFrame); };
         PlayerStats::Instance->Owner().SetPose(*start, Yaw(course->Heading(z) + angle));
         PlayerStats::Instance->HealPlayer(PlayerStats::Instance->maxPlayerHealth);
         robot.Step();
