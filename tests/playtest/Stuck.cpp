@@ -52,12 +52,12 @@ struct Piece {
     std::optional<Template<WayPiece>> recipe;  ///< none for the yard, which the scene starts with
 };
 
-/// The town as it is once its leader has opened the way on.
 std::vector<Piece> EveryPiece() {
     std::vector<Piece> pieces = {{"Yard", {}}};
     for (const auto& list : {road::FirstPieces(),
                              road::CommonPieces(),
                              road::RarePieces(),
+                             // The town as it is once its leader has opened the way on.
                              {road::TraderPiece(), story::Town(story::kMissionCount)}}) {
         for (const Template<WayPiece>& recipe : list) pieces.push_back({recipe.Name(), recipe});
     }
@@ -206,7 +206,6 @@ private:
         if (!start || IsPlayerInCar() || !IsClosedIn(z)) return;
         ++walks;
         Hands robot;
-        robot.runFrame = [] { World::Current().RunFrame(Robot::kFrame); };
         PlayerStats::Instance->Owner().SetPose(*start, Yaw(course->Heading(z) + angle));
         PlayerStats::Instance->HealPlayer(PlayerStats::Instance->maxPlayerHealth);
         robot.Step();
