@@ -81,7 +81,12 @@ public:
         if (!MissionManager::Instance || !CarManagement::Instance || !PlayerStats::Instance) return;
         // The tank is filled and the walker patched up in the yard; both count from the road on.
         if (MissionManager::Instance->CurrentMissionID() > story::kHitTheRoad) {
-            lowestLitres = std::min(lowestLitres, CarManagement::Instance->GetRemainingFuel());
+            const float litres = CarManagement::Instance->GetRemainingFuel();
+            if (litres < lowestLitres) {
+                lowestLitres = litres;
+                lowestLitresMission = MissionManager::Instance->CurrentMissionID();
+                lowestLitresAt = WayDistanceManager::Instance->WayDistance();
+            }
             const int health = PlayerStats::Instance->PlayerHealth();
             if (lastHealth) damageTaken += std::max(*lastHealth - health, 0);
             lastHealth = health;
@@ -103,6 +108,8 @@ public:
 
     void Fill(Report& report) const {
         report.Set("lowest_litres", lowestLitres);
+        report.Set("lowest_litres_mission", std::int64_t{lowestLitresMission});
+        report.Set("lowest_litres_at_m", lowestLitresAt);
         report.Set("lowest_health", std::int64_t{lowestHealth});
         report.Set("damage_taken", std::int64_t{damageTaken});
         report.Set("enemies_placed", std::int64_t{enemiesPlaced});
@@ -138,6 +145,8 @@ private:
     }
 
     float lowestLitres = std::numeric_limits<float>::infinity();
+    int lowestLitresMission = -1;
+    double lowestLitresAt = 0;
     std::optional<int> lastHealth;
     int lowestHealth = std::numeric_limits<int>::max();
     int damageTaken = 0;
