@@ -116,6 +116,7 @@ public:
         report.Set("enemies_chasing", std::ssize(chasers));
         report.Set("houses", std::int64_t{houses});
         report.Set("empty_houses", std::int64_t{emptyHouses});
+        report.Set("poor_houses", std::int64_t{poorHouses});
         report.Set("house_items", std::int64_t{houseItems});
         report.Set("house_cans", std::int64_t{houseCans});
         report.Set("house_value", std::int64_t{houseValue});
@@ -127,6 +128,9 @@ public:
     }
 
 private:
+    /// Less than this, and no fuel, is a house that was not worth the stop, $.
+    static constexpr int kPoorHaul = 30;
+
     void SurveyNewPiece() {
         const WayPiece* newest = WaySpawnManager::Instance ? WaySpawnManager::Instance->GetLastWayPiece() : nullptr;
         if (!newest || newest == surveyed.Get()) return;
@@ -137,10 +141,15 @@ private:
             const auto loot = house->Owner().GetAllInChildren<PickableObject>();
             emptyHouses += loot.empty();
             houseItems += static_cast<int>(std::ssize(loot));
+            int cans = 0;
+            int value = 0;
             for (const PickableObject* item : loot) {
-                houseCans += item->Owner().Get<FuelCanister>() != nullptr;
-                if (const auto* goods = item->Owner().Get<SalebleItem>()) houseValue += goods->price;
+                cans += item->Owner().Get<FuelCanister>() != nullptr;
+                if (const auto* goods = item->Owner().Get<SalebleItem>()) value += goods->price;
             }
+            houseCans += cans;
+            houseValue += value;
+            poorHouses += cans == 0 && value < kPoorHaul;
         }
     }
 
@@ -153,6 +162,7 @@ private:
     int enemiesPlaced = 0;
     int houses = 0;
     int emptyHouses = 0;
+    int poorHouses = 0;
     int houseItems = 0;
     int houseCans = 0;
     int houseValue = 0;
