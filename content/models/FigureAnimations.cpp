@@ -2,6 +2,10 @@
 
 #include "content/models/figures/Anatomy.h"
 #include "content/models/figures/Motions.h"
+#include "content/sounds/WorldSounds.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
 
 namespace ll::models {
 namespace {
@@ -154,6 +158,22 @@ AnimationClipPtr Backhand() {
                   {0.3f, {0.1f, -0.04f, 0.06f}, -62}});
 }
 
+/// The clip, with a murmur early in it from the figure's sound source, if it has one.
+AnimationClipPtr Murmuring(const AnimationClipPtr& gesture) {
+    auto clip = std::make_shared<AnimationClip>(*gesture);
+    constexpr float kAt = 0.3f, kWindow = 0.15f;  // s; shorter than any murmur, so that one plays at a time
+    clip->properties.push_back(
+        {Curve::Linear({{0, 0}, {kAt - 0.001f, 0}, {kAt, 1}, {kAt + kWindow, 1}, {kAt + kWindow + 0.001f, 0}}),
+         [](Object& figure, float value) {
+             AudioSource* voice = figure.Get<AudioSource>();
+             if (value < 0.5f || !voice || voice->IsPlaying()) return;
+             // The clock picks the take, which keeps the world's random numbers for what matters.
+             const AudioClips& takes = sounds::Murmurs();
+             voice->Play(takes[static_cast<std::size_t>(Time::Now() * 7.3) % takes.size()]);
+         }});
+    return clip;
+}
+
 }  // namespace
 
 EnemyPace PaceOf(Figure enemy) {
@@ -171,7 +191,7 @@ AnimatorControllerPtr EnemyAnimator(Figure enemy) {
 
 AnimatorControllerPtr TownspersonAnimator() {
     static const auto controller =
-        Shared({.states = {{"Idle", Idle({.leftArm = {-4, 9, 20}, .rightArm = {-4, 9, 20}}, 9)}, {"Talk", Talk()}},
+        Shared({.states = {{"Idle", Loitering(11)}, {"Talk", Murmuring(Talk())}},
                 .transitions = {{"Idle", "Talk", {}, 0.5f, 1.0f}, {"Talk", "Idle", {}, 0.6f, 1.0f}}});
     return controller;
 }

@@ -95,12 +95,21 @@ Model FirstAidKit() {
 Model CarKey() {
     const Profile blade{{-0.008f, 0},     {0.008f, 0},      {0.008f, 0.03f},  {0.014f, 0.036f}, {0.007f, 0.044f},
                         {0.014f, 0.054f}, {0.007f, 0.062f}, {0.012f, 0.072f}, {0, 0.085f},      {-0.008f, 0.078f}};
-    const Model key{ExtrudeY(blade, 0.005f, kGold).At(0, 0, 0.015f), Torus(0.017f, 0.007f, kGold, 8, 4)};
-    return Model{key.Turned(0, 25, 0).At(0.015f, 0, 0.02f),
-                 Torus(0.022f, 0.0025f, kChrome, 10, 4).At(0, 0.003f, -0.008f),
-                 ExtrudeY({{0, 0}, {0.026f, -0.04f}, {0, -0.085f}, {-0.026f, -0.04f}}, 0.009f, kRed, 0.002f)
-                     .Turned(0, 20, 0)
-                     .At(-0.005f, 0, -0.02f)}
+    const Model key{ExtrudeY(blade, 0.006f, kGold).At(0, 0, 0.018f),
+                    ExtrudeY(Ellipse({0.024f, 0.02f}, 10), 0.008f, kBrass, 0.002f),
+                    Cylinder(0.007f, 0.01f, kIron, 6).At(0, 0, -0.008f)};
+    // A fob and a paper tag, big and bright enough to be found on a crate, with the van's name on the tag.
+    const Model fob = ExtrudeY({{0, 0}, {0.034f, -0.05f}, {0.026f, -0.11f}, {-0.026f, -0.11f}, {-0.034f, -0.05f}},
+                               0.012f, kRed, 0.003f);
+    const Model tag{ExtrudeY(RoundedRectangle({0.07f, 0.11f}, 0.012f, 1), 0.003f, kCream),
+                    Cylinder(0.007f, 0.004f, kRust, 6).At(0, 0, 0.043f),
+                    Lettering("VAN", 0.022f, kCharcoal).Turned(-90, 0, 0).At(0, 0.0036f, -0.008f)};
+    return Model{
+        key.Scaled(1.35f).Turned(0, 25, 0).At(0.03f, 0, 0.03f),
+        Torus(0.034f, 0.004f, kChrome, 14, 4).At(0, 0.004f, -0.012f), fob.Turned(0, 20, 0).At(-0.012f, 0, -0.04f),
+        tag.Turned(0, -35, 0).At(0.075f, 0, -0.09f),
+        Tube({{0.018f, 0.004f, -0.04f}, {0.05f, 0.004f, -0.06f}, {0.062f, 0.003f, -0.052f}}, 0.0015f, kCanvas, 3)}
+        .Scaled(1.2f)
         .Grounded();
 }
 

@@ -13,7 +13,8 @@ AudioClips All() {
     add({GrassSteps(), WoodSteps(), ConcreteSteps(), {GrassLanding(), WoodLanding(), ConcreteLanding(), Jump()}});
     add({{Grab(), Throw(), ItemThud(), ItemClank(), PourFuel(), CeilingFan()},
          {CarDoorOpen(), CarDoorClose(), MetalDoorOpen(), MetalDoorClose()},
-         {DrawerOpen(), DrawerClose(), ShelfOpen(), ShelfClose()}});
+         {DrawerOpen(), DrawerClose(), ShelfOpen(), ShelfClose()},
+         Murmurs()});
     add({{EngineIdleOn(), EngineLowOn(), EngineMedOn(), EngineHighOn()},
          {EngineIdleOff(), EngineLowOff(), EngineMedOff(), EngineHighOff()},
          {EngineStart(), Turbo(), Nos(), ReverseWhine(), CarWind(), BrakeSqueal(), SuspensionBump(), Indicator()},

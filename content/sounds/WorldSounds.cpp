@@ -223,6 +223,31 @@ AudioClipPtr CeilingFan() {
     return clip;
 }
 
+AudioClips Murmurs() {
+    static const AudioClips clips = Takes(6, "Murmur", 0.9f, -27, [](RandomSource& random) {
+        const float hertz = random.Range(100.0f, 200.0f);
+        const float mouth = random.Range(0.9f, 1.15f);
+        const Vowel hum{{{0, 260 * mouth}}, {{0, 950 * mouth}}};
+        const Vowel ahWell{{{0, 680 * mouth}, {0.25f, 600 * mouth}, {0.45f, 420 * mouth}},
+                           {{0, 1150 * mouth}, {0.25f, 1250 * mouth}, {0.45f, 1900 * mouth}}};
+        const auto syllable = [&](float seconds, const Contour& tune, const Vowel& vowel) {
+            Sound sound = Utter(seconds, tune.Scaled(hertz), vowel, 0.15f, random).LowPass(2600);
+            return std::move(sound.Gain({{0, 0}, {0.05f, 1}, {seconds * 0.7f, 0.8f}, {seconds, 0}}));
+        };
+        Sound murmur(0.9f);
+        switch (random.Range(0, 3)) {
+            case 0:
+                murmur.Add(syllable(0.2f, {{0, 1}, {0.2f, 0.94f}}, hum))
+                    .Add(syllable(0.32f, {{0, 1.18f}, {0.32f, 0.86f}}, hum), 1, 0.3f);
+                break;
+            case 1: murmur.Add(syllable(0.55f, {{0, 0.92f}, {0.3f, 0.9f}, {0.55f, 1.15f}}, hum)); break;
+            default: murmur.Add(syllable(0.5f, {{0, 1.1f}, {0.2f, 1.02f}, {0.5f, 0.8f}}, ahWell), 0.8f, 0.05f);
+        }
+        return murmur;
+    });
+    return clips;
+}
+
 AudioClipPtr WindAmbience() {
     static const AudioClipPtr clip = Loop("Wind", 18, -33, Wind);
     return clip;

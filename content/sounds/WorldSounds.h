@@ -30,6 +30,9 @@ AudioClipPtr ShelfClose();
 AudioClipPtr MetalDoorOpen();
 AudioClipPtr MetalDoorClose();
 
+/// A bystander to themself: "mm-hm", a thoughtful "hmm", a sigh of a word.
+AudioClips Murmurs();
+
 /// Loops.
 AudioClipPtr CeilingFan();
 AudioClipPtr WindAmbience();

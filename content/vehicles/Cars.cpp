@@ -47,7 +47,7 @@ VEXO_CarController& BuildRoadCar(Object& root, const models::CarBody& body, cons
     addons.AddChild("Nos").Add<VEXO_Nos>();
     addons.AddChild("Limiter").Add<VEXO_Limiter>().ResetLimits();
 
-    addons.AddChild("Recorder").Add<VEXO_Recorder>();
+    addons.AddChild("Recorder").Add<VEXO_Recorder>().Reset();
     AddTowBar(addons, body.hitch);
 
     // Their stiff springs hardly let them lean, so the looks do it for them.

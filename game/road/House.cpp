@@ -38,6 +38,7 @@ void House::SpawnUniqueItem(const ObjectData* data) {
     uniqueItemPointPoint = SpawnAtRandomPoint(data);
     fuelPoint = nullptr;
     SpawnRandomItems();
+    // Only when a point took it: a house without points, or a game without a catalogue, holds nothing.
     if (uniqueItemPointPoint) Log::Info("Item {} is spawned", data->displayedName);
 }
 

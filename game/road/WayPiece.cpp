@@ -42,9 +42,11 @@ void WayPiece::ActiveRandomHouses() {
 
 void WayPiece::ActiveHousesWithUniqueItem(const ObjectData* uniqueItemData) {
     houses = Owner().GetAllInChildren<House>(Inactive::Include);
-    if (houses.empty()) return;
-    houses.front()->Owner().SetActive(true);
-    houses.front()->SpawnUniqueItem(uniqueItemData);
+    if (!houses.empty()) {
+        houses.front()->Owner().SetActive(true);
+        houses.front()->SpawnUniqueItem(uniqueItemData);
+    }
+    // Drawn with or without houses, so that a piece without any leaves the rest of the road as it would be.
     FillRandomHouses(DrawHouseCount());
 }
 

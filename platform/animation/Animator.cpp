@@ -49,10 +49,6 @@ bool Animator::GetBool(std::string_view name) const {
     return Get(name, AnimatorController::Kind::Bool) != 0;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-    return static_cast<float>(Get(name, AnimatorController::Kind::Float));
-}
-
 int Animator::GetInteger(std::string_view name) const {
     return static_cast<int>(Get(name, AnimatorController::Kind::Integer));
 }

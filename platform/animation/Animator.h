@@ -25,7 +25,6 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetInteger(std::string_view name, int value);
     bool GetBool(std::string_view name) const;
-    float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
 
     /// Jumps into a state, this share of the way through its clip.

@@ -17,14 +17,6 @@ void Audio::Prepare(const AudioClips& clips) {
     Service<AudioSystem>().Prepare(clips);
 }
 
-float Audio::Volume() {
-    return Service<AudioSystem>().volume;
-}
-
-void Audio::SetVolume(float volume) {
-    Service<AudioSystem>().volume = Clamp01(volume);
-}
-
 AudioCapture::AudioCapture() {
     Service<AudioSystem>().SetCapture(this);
 }

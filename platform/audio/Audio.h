@@ -13,10 +13,6 @@ namespace Audio {
 bool IsPaused();
 void SetPaused(bool paused);
 
-/// 0..1.
-float Volume();
-void SetVolume(float volume);
-
 /// Has the clips' samples made in the background, so that they are ready at their first use. Returns at once, and
 /// does nothing when there is no device to hear them on.
 void Prepare(const AudioClips& clips);

@@ -30,7 +30,6 @@ public:
     AudioRolloff rolloff = AudioRolloff::Logarithmic;
     float dopplerLevel = 1;  ///< 0 none, 1 as in air
     bool ignoreListenerPause = false;
-    bool ignoreListenerVolume = false;
 
     /// Starts `clip` from its beginning. Nothing without a clip, or while disabled or inactive.
     void Play();

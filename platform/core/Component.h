@@ -66,7 +66,6 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationFocus(bool /*focused*/) {}
 
     /// The object's world pose has changed, through itself or an ancestor. Not called again until the pose has been
     /// read. Only take a note here: the hierarchy is in mid-change.

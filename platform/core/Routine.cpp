@@ -27,10 +27,6 @@ WaitAwaiter Seconds(float seconds) {
     return {{}, {Wait::Kind::Seconds, Time::Now() + seconds}};
 }
 
-WaitAwaiter RealSeconds(float seconds) {
-    return {{}, {Wait::Kind::RealSeconds, Time::UnscaledNow() + seconds}};
-}
-
 WaitAwaiter NextFrame() {
     return {{}, {Wait::Kind::Frame}};
 }

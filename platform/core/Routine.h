@@ -9,7 +9,7 @@ namespace ll {
 
 /// What a suspended routine is waiting for.
 struct Wait {
-    enum class Kind : std::uint8_t { Frame, Seconds, RealSeconds, Condition, PhysicsStep, EndOfFrame };
+    enum class Kind : std::uint8_t { Frame, Seconds, Condition, PhysicsStep, EndOfFrame };
 
     Kind kind = Kind::Frame;
     double until = 0;
@@ -71,7 +71,6 @@ struct [[nodiscard]] WaitAwaiter : std::suspend_always {
 
 /// Scaled time: stands still while the game is paused.
 WaitAwaiter Seconds(float seconds);
-WaitAwaiter RealSeconds(float seconds);
 WaitAwaiter NextFrame();
 /// Resumes after the next physics step and its contacts.
 WaitAwaiter NextPhysicsStep();

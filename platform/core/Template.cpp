@@ -25,10 +25,6 @@ const std::string& TemplateBase::Name() const {
     return recipe ? recipe->name : none;
 }
 
-bool TemplateBase::operator==(const TemplateBase& other) const {
-    return Name() == other.Name();
-}
-
 TemplateBase TemplateBase::Extended(Builder more) const {
     if (!recipe) FailOnNullRef();
     return {recipe->name, [first = recipe->build, second = std::move(more)](Object& root) {

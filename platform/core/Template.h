@@ -19,8 +19,6 @@ public:
     /// False for a template that was never given a builder.
     explicit operator bool() const { return recipe != nullptr; }
     const std::string& Name() const;
-    /// Templates are the same when their names are.
-    bool operator==(const TemplateBase& other) const;
     /// A template of the same name that runs `more` after this one's builder.
     TemplateBase Extended(Builder more) const;
 

@@ -107,8 +107,4 @@ JobId Tween::PunchRotation(Object& target, const Vec3& degrees, float seconds, P
     });
 }
 
-void Tween::StopAll(const Object& target) {
-    Service<Scheduler>().StopAll(target, Scheduler::Kind::Tween);
-}
-
 }  // namespace ll

@@ -39,9 +39,6 @@ JobId LocalRotate(Object& target, const Quat& to, float seconds, TweenOptions op
 JobId PunchPosition(Object& target, const Vec3& offset, float seconds, PunchOptions options = {});
 JobId PunchRotation(Object& target, const Vec3& degrees, float seconds, PunchOptions options = {});
 
-/// Ends every tween of this object where it stands.
-void StopAll(const Object& target);
-
 }  // namespace Tween
 
 }  // namespace ll

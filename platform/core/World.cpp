@@ -120,7 +120,6 @@ void World::SetPaused(bool isPaused) {
 void World::SetFocused(bool isFocused) {
     if (std::exchange(focused, isFocused) == isFocused) return;
     OnFocusChanged.Raise(isFocused);
-    TellEveryComponent(&Component::OnApplicationFocus, isFocused);
 }
 
 }  // namespace ll

@@ -73,7 +73,7 @@ public:
     Vec2 ScreenSize() const { return options.screenSize; }
     void SetScreenSize(Vec2 pixels) { options.screenSize = pixels; }
 
-    /// Told by the window; passed on to every live component and to the events.
+    /// Told by the window; passed on to the events, and a pause to every live component too.
     void SetPaused(bool isPaused);
     void SetFocused(bool isFocused);
     Event<bool> OnPauseChanged;

@@ -42,8 +42,7 @@ public:
     float RemainingDistance() const;
     const Vec3& Velocity() const { return velocity; }
 
-    /// The simulated position.
-    const Point& NextPosition() const { return position; }
+    /// Moves the simulated position.
     void SetNextPosition(const Point& point);
 
     void OnEnable() override;

@@ -5,10 +5,6 @@
 
 namespace ll::NavMesh {
 
-std::optional<Point> SamplePosition(const Point& point, float maxDistance) {
-    return Service<detail::NavWorld>().Sample(point, Vec3(maxDistance));
-}
-
 NavPathStatus CalculatePath(std::vector<Point>& corners, const Point& from, const Point& to) {
     return Service<detail::NavWorld>().FindPath(corners, from, to);
 }

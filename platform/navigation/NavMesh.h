@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -15,9 +14,6 @@ enum class NavPathStatus {
 
 /// Questions to all the placed tiles together.
 namespace NavMesh {
-
-/// The nearest walkable point within about `maxDistance`.
-std::optional<Point> SamplePosition(const Point& point, float maxDistance);
 
 /// Replaces `corners` with the way from the walkable point nearest `from` to the one nearest `to`, both included.
 NavPathStatus CalculatePath(std::vector<Point>& corners, const Point& from, const Point& to);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/Layer.h"
 #include "platform/physics/CollisionMesh.h"
 
 namespace ll {
@@ -41,10 +40,6 @@ private:
     Bounds bounds;
     std::unique_ptr<detail::NavQuery> query;
 };
-
-/// The solid, static, switched-on colliders on and below `root`, in its space; round ones as their boxes.
-/// Works on a tree that is still being built, and on a prototype.
-TriangleList CollectStaticTriangles(const Object& root, LayerMask layers = LayerMask::All());
 
 /// Places a tile, unrotated, at its object's position for as long as it is enabled.
 class NavSurface : public Component {

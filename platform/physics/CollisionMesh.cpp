@@ -16,13 +16,6 @@ void TriangleList::Append(const TriangleList& other, const Vec3& offset, const Q
     for (const std::uint32_t index : other.indices) indices.push_back(first + index);
 }
 
-void TriangleList::AppendBox(const Vec3& center, const Vec3& size, const Quat& rotation) {
-    static const TriangleList kCube{
-        {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}},
-        {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}};
-    Append(kCube, center, rotation, size * 0.5f);
-}
-
 std::shared_ptr<const CollisionMesh> CollisionMesh::Make(TriangleList triangles) {
     return std::make_shared<const CollisionMesh>(std::move(triangles));
 }

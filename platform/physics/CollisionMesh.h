@@ -20,7 +20,6 @@ struct TriangleList {
     /// Adds the other's triangles, scaled, turned and then moved.
     void Append(const TriangleList& other, const Vec3& offset = {}, const Quat& rotation = {},
                 const Vec3& scale = {1, 1, 1});
-    void AppendBox(const Vec3& center, const Vec3& size, const Quat& rotation = {});
 };
 
 /// Triangles prepared for collision. Preparing is the slow part, so make one once and share it between colliders.

@@ -19,15 +19,6 @@ void DrawList::AddPolygon(const SharedTexture& texture, std::span<const Vertex> 
     CloseBatch(texture, firstIndex);
 }
 
-void DrawList::AddRectangle(const SharedTexture& texture, const Vec2& min, const Vec2& max, const Color& color,
-                            const Vec2& uvMin, const Vec2& uvMax) {
-    const Vertex corners[] = {{min, uvMin, color},
-                              {{min.x, max.y}, {uvMin.x, uvMax.y}, color},
-                              {max, uvMax, color},
-                              {{max.x, min.y}, {uvMax.x, uvMin.y}, color}};
-    AddPolygon(texture, corners);
-}
-
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();

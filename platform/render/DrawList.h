@@ -30,8 +30,6 @@ public:
                       std::span<const std::uint32_t> cornerIndices);
     /// A convex shape, its corners in order around it.
     void AddPolygon(const SharedTexture& texture, std::span<const Vertex> corners);
-    void AddRectangle(const SharedTexture& texture, const Vec2& min, const Vec2& max, const Color& color,
-                      const Vec2& uvMin = {0, 0}, const Vec2& uvMax = {1, 1});
     void Clear();
 
     std::span<const Vertex> Vertices() const { return vertices; }

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/enemies/Enemies.h"
 #include "content/items/Items.h"
+#include "content/models/CarBody.h"
 #include "content/road/Pieces.h"
 #include "content/scenes/Workshop.h"
 #include "content/story/Town.h"
@@ -16,15 +17,18 @@
 #include "game/road/House.h"
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
+#include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/road/enemies/EnemyController.h"
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/story/dialogue/DialogueItem.h"
 #include "game/story/dialogue/DialogueManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/host/Screenshot.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestWidgets.h"
 #include "vehicle/core/VEXO.h"
@@ -93,6 +97,56 @@ public:
              {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), {road::TraderPiece(), story::Town()}}) {
             for (const Template<WayPiece>& piece : list) Visit(piece);
         }
+    }
+
+    /// What a walker sees up close: the van from inside, the yard's key, the open ground and the town's people.
+    void Views() {
+        Load("game", 0);
+        Wait(1);
+        const Object& van = PlayerCar()->Owner();
+        const Vec3 stand = models::GetCamperFittings().standPoint;
+        LookFrom(van.TransformPoint(stand), van.TransformPoint(stand + Vec3{-0.3f, 1.55f, 3}));
+        Take("view van forward");
+        LookFrom(van.TransformPoint(stand), van.TransformPoint(stand + Vec3{0.2f, 1.2f, -3}));
+        Take("view van back");
+        LookFrom(road::Yard().walker.position, road::Yard().key.position);
+        Take("view yard key");
+        const Point key = road::Yard().key.position;
+        LookFrom(key + Vec3{-2.5f, 0, -1}, key);
+        Take("view yard key close");
+
+        Load("game", story::kMissionCount);
+        WaySpawnManager& generator = *WaySpawnManager::Instance;
+        generator.SpawnUniquePiece(road::CommonPieces().at(0), *generator.GetLastWayPiece());
+        const Object& piece = generator.GetLastWayPiece()->Owner();
+        const road::Course& course = *piece.Require<road::RoadCourse>().course;
+        const float z = course.Length() * 0.3f;
+        const Point verge = piece.Position() + course.At(road::Spot{z, 9});
+        LookFrom(verge, piece.Position() + course.At(road::Spot{z + 12, 16}) + kUp * 0.8f);
+        Take("view open ground");
+
+        Load("game", story::kTalkToTownBoss);
+        for (const Ref<Animator>& figure : FindAllInScene<Animator>()) {
+            const Object* person = figure->Owner().Parent();
+            if (!person || person->Name() != "Townsperson") continue;
+            const Point at = person->Position();
+            LookFrom(at + person->Rotation() * Vec3{0.6f, 0, 3.2f}, at + kUp * 1.2f);
+            for (int moment = 1; moment <= 2; ++moment) {
+                Wait(0.7);
+                Take(fmt::format("view townsperson {}", moment));
+            }
+            break;
+        }
+    }
+
+    /// The walker stands there and looks at the point.
+    static void LookFrom(const Point& feet, const Point& point) {
+        Object& walker = PlayerStats::Instance->Owner();
+        walker.SetPose(feet + kUp * 0.05f, LookRotation(Flat(point - feet)));
+        Wait(0.3);
+        const Vec3 look = point - PlayerStats::Instance->playerCam->Position();
+        PlayerStats::Instance->controller->SetEyePitch(kRadToDeg * std::atan2(look.y, Length(Flat(look))));
+        Wait(0.4);
     }
 
     /// Each enemy coming at the walker from the door of a farmhouse.
@@ -332,6 +386,7 @@ Report RunTour(const TourOptions& options) {
     tour.EveryScene();
     tour.RoadPieces();
     tour.Enemies();
+    tour.Views();
     tour.CameraModes();
     for (const bool touch : {false, true}) tour.Panels(touch);
     report.Set("pictures", std::int64_t{tour.Pictures()});

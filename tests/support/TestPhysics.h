@@ -26,6 +26,16 @@ inline TriangleList Grid(float width, float length, float cell) {
     return grid;
 }
 
+/// A closed box of twelve triangles.
+inline TriangleList Box(const Vec3& center, const Vec3& size, const Quat& rotation = {}) {
+    static const TriangleList kCube{
+        {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}},
+        {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}};
+    TriangleList box;
+    box.Append(kCube, center, rotation, size * 0.5f);
+    return box;
+}
+
 inline MeshCollider& Sheet(TriangleList triangles, const Point& position = {}, const Quat& rotation = {}) {
     const auto mesh = CollisionMesh::Make(std::move(triangles));
     return Build(

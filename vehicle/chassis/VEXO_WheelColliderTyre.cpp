@@ -57,7 +57,9 @@ void VEXO_WheelCollider::FindGround(const VEXO_GroundMaterials* table) {
     const std::optional<WheelHit>& hit = GetWheelCollider().GroundHit();
     isGrounded = hit.has_value();
     if (hit) wheelHit = *hit;
-    if (!hit || !hit->collider || !table) {
+    // A contact at the very origin is one that the physics has not filled in.
+    const bool unplaced = hit && LengthSquared(hit->point - Point{}) < 1e-10;
+    if (!hit || unplaced || !hit->collider || !table || table->frictions.empty()) {
         groundIndex = 0;
         return;
     }
@@ -115,7 +117,8 @@ void VEXO_WheelCollider::LeaveSkidMark(VEXO_CarController& car, const Ground& gr
     // The contact is a step old by the time the mark shows.
     const Point place = wheelHit.point + velocity * Time::Delta();
     const bool sliding = TotalSlip() > ground.slip && Length(velocity) > kCreepSpeed && isGrounded;
-    if (!sliding || wheelHit.point == Point{} || Distance(place, {}) < kNearestMarkToOrigin) {
+    const bool placed = wheelHit.point != Point{} && wheelHit.normal != Vec3{};
+    if (!sliding || !placed || Distance(place, {}) < kNearestMarkToOrigin) {
         lastSkidmark = -1;
     } else if (skidmarksManager) {
         lastSkidmark = skidmarksManager->AddSkidMark(place, wheelHit.normal, TotalSlip() - ground.slip, width,

@@ -14,22 +14,22 @@ class VEXO_Singleton : public VEXO_GenericComponent {
 public:
     /// The scene's first active T, or else a new one on an object named after the class.
     static T& Instance() {
-        const std::lock_guard guard(instanceLock);
-        if (!ExistingInstance()) theInstance = Object::Create(TypeName(typeid(T))).template Add<T>();
-        return *theInstance;
+        const std::lock_guard guard(lock);
+        if (!ExistingInstance()) instance = Object::Create(TypeName(typeid(T))).template Add<T>();
+        return *instance;
     }
 
     /// Like Instance, but makes none: for code that runs while a scene is torn down.
     static T* ExistingInstance() {
-        const std::lock_guard guard(instanceLock);
-        if (!theInstance) theInstance = FindInScene<T>();
-        return theInstance;
+        const std::lock_guard guard(lock);
+        if (!instance) instance = FindInScene<T>();
+        return instance;
     }
 
 private:
-    static inline Ref<T> theInstance;
+    static inline Ref<T> instance;
     /// Recursive, because a new T may ask for the instance while it is being created.
-    static inline std::recursive_mutex instanceLock;
+    static inline std::recursive_mutex lock;
 };
 
 }  // namespace ll

@@ -12,6 +12,8 @@ class VEXO_Axle;
 /// moving torque from the faster wheel to the slower.
 class VEXO_Differential : public VEXO_Component {
 public:
+    using DifferentialType = ll::DifferentialType;
+
     bool overrideDifferential = false;
     DifferentialType differentialType = DifferentialType::Limited;
     float limitedSlipRatio = 80;    ///< percent of that move which a Limited unit takes back

@@ -11,7 +11,11 @@ namespace ll {
 /// Multiplies the clutch's torque by the gear's ratio, shares it among the differentials and picks the gears.
 class VEXO_Gearbox : public VEXO_Component {
 public:
+    using TransmissionType = ll::TransmissionType;
+    using SemiAutomaticDNRPGear = ll::SemiAutomaticDNRPGear;
+
     struct CurrentGearState {
+        using GearState = ll::GearState;
         GearState gearState = GearState::InForwardGear;
     };
 

@@ -38,6 +38,8 @@ constexpr const char* ACTION_4TH_GEAR = "Gear_4";
 constexpr const char* ACTION_5TH_GEAR = "Gear_5";
 constexpr const char* ACTION_6TH_GEAR = "Gear_6";
 constexpr const char* ACTION_R_GEAR = "Gear_R";
+/// The camera's orbit comes from the map's own two-axis action, so that the mouse, the right stick and a VR thumbstick
+/// all turn the view; the asset has no separate action for the pointer.
 constexpr const char* ACTION_MOUSE_INPUT = "Orbit";
 constexpr const char* ACTION_CHANGE_CAMERA = "Change Camera";
 constexpr const char* ACTION_LOOK_BACK = "Look Back";

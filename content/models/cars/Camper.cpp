@@ -158,18 +158,28 @@ void AddCab(Bodywork& shell, Bodywork& bonnet) {
                    WheelArches(kFrontAxle, x, kWheelRadius, kCharcoal)};
 }
 
-/// The bed over the cab.
+/// The bed over the cab, open to the room behind: its lining is seen from inside the van.
 void AddAlcove(Bodywork& shell) {
     const Profile profile{{kCabRear, kCabRoof + 0.03f}, {1.85f, kCabRoof + 0.03f}, {2.1f, 2.3f}, {2.1f, 2.46f},
                           {1.7f, kRoof - 0.02f},        {kCabRear, kRoof}};
-    shell.paint += ExtrudeX(profile, 2 * kHalfWidth, kCream, 0.07f).Subdivided(0.6f);
-    shell.paint += Block({-kHalfWidth + 0.03f, kCabRoof + 0.05f, kCabRear - 0.04f},
-                         {kHalfWidth - 0.03f, kRoof - 0.06f, kCabRear + 0.1f}, kCream);
-    shell.paint += Block({-kHalfWidth + 0.08f, 2.34f, 2.09f}, {kHalfWidth - 0.08f, 2.42f, 2.106f}, kOrange);
-    const auto pane = [](const Vec2& size, float width, const Color& color) {
-        return ExtrudeX(RoundedRectangle(size, 0.07f, 2), 2 * kHalfWidth + width, color).At(0, 2.44f, 1.25f);
+    const auto isRearCap = [](const Face& face) {
+        return face.Normal().z < -0.3f && face.Center().z < kCabRear + 0.08f;
     };
-    shell.trim += pane({0.76f, 0.26f}, 0.016f, kSteel) + pane({0.7f, 0.2f}, 0.024f, kGlassDark);
+    shell.paint += ExtrudeX(profile, 2 * kHalfWidth, kCream, 0.07f).Subdivided(0.6f).Without(isRearCap);
+    shell.paint += Block({-kHalfWidth + 0.08f, 2.34f, 2.09f}, {kHalfWidth - 0.08f, 2.42f, 2.106f}, kOrange);
+    // Inset from the skin by the lining's depth, and open at the back, where it meets the living box.
+    const Profile lining{{kCabRear - 0.06f, kCabRoof + 0.07f},
+                         {1.8f, kCabRoof + 0.07f},
+                         {2.05f, 2.31f},
+                         {2.05f, 2.45f},
+                         {1.68f, kRoof - 0.06f},
+                         {kCabRear - 0.06f, kRoof - 0.04f}};
+    shell.trim += ExtrudeX(lining, 2 * kInner, kLining).Without(isRearCap).InsideOut().Varied(0.03f);
+    // A side window each way, framed in steel.
+    const auto pane = [](const Vec2& size, float depth, const Color& color) {
+        return ExtrudeX(RoundedRectangle(size, 0.07f, 2), depth, color).At(kHalfWidth - 0.05f, 2.44f, 1.25f);
+    };
+    shell.trim += (pane({0.76f, 0.26f}, 0.116f, kSteel) + pane({0.7f, 0.2f}, 0.124f, kGlassDark)).PairedX();
     shell.trim += BevelBox({0.1f, 0.04f, 0.05f}, 0.012f, kOrange).At(-0.3f, 2.53f, 2.02f).Repeated(3, {0.3f, 0, 0});
 }
 

@@ -139,16 +139,10 @@ Model RoadMap() {
             pin.PairedX()};
 }
 
-/// The wall over the way into the cab, which is what one sees on standing up, and the pillars under it.
+/// The way into the cab, with the bed over it left open to the room, and the pillars beside it.
 Model Bulkhead() {
-    constexpr int kPlanks = 13;
-    constexpr float kPlankWidth = 2 * kInner / kPlanks;
     constexpr float kFoot = kCabRoof - 0.02f;
-    Model wall = Block({-kInner, kFoot - 0.01f, -0.025f}, {kInner, kFoot + 0.035f, 0.025f}, kTealDark);
-    for (int i = 0; i < kPlanks; ++i) {
-        const float x = -kInner + static_cast<float>(i) * kPlankWidth;
-        wall += Block({x, kFoot, 0}, {x + kPlankWidth, kRoof - 0.04f, 0.025f}, kWoodPale.Shaded(i % 2 ? 1.04f : 0.94f));
-    }
+    constexpr float kBunk = kCabRoof + 0.07f;
     const auto postcard = [](const Color& sky, const Color& land, float tilt) {
         return Model{
             Box({0.16f, 0.11f, 0.004f}, kChalk), Box({0.135f, 0.085f, 0.006f}, sky),
@@ -170,15 +164,34 @@ Model Bulkhead() {
     const Model extinguisher{Lathe({{0.05f, 0}, {0.05f, 0.26f}, {0.018f, 0.31f}}, kRed, 8),
                              Cylinder(0.052f, 0.08f, kChalk, 8).At(0, 0.14f, 0),
                              Box({0.08f, 0.04f, 0.025f}, kCharcoal).At(0.015f, 0.33f, 0)};
-    return Model{wall,
-                 RoadMap().Turned(0, 0, -2).At(0, 2.41f, -0.003f),
-                 postcard(kGlass, kPine, 6).At(-0.47f, 2.48f, -0.003f),
-                 postcard(kHaze, kClay, -9).At(-0.55f, 2.32f, -0.003f),
-                 postcard(kOrange, kPlum, -4).At(-0.72f, 2.45f, -0.003f),
-                 clock.Turned(-90, 0, 0).At(0.56f, 2.43f, -0.02f),
-                 curtain.PairedX().At(0, 0, -0.005f),
-                 extinguisher.At(-0.97f, 0.8f, -0.02f)}
-        .At(0, 0, kCabRear - 0.07f);
+    // The bunk's edge, which closes the gap over the cab's roof, and the beam under the high roof.
+    const Model opening{BevelBlock({-kInner, kFoot, -0.03f}, {kInner, kBunk + 0.005f, 0.05f}, 0.01f, kTealDark),
+                        Block({-kInner, kRoof - 0.13f, -0.02f}, {kInner, kRoof - 0.02f, 0.06f}, kWoodPale)};
+    // The mattress lies at the far end, so that the way over the cab stays open to the view.
+    constexpr float kMattressRear = 0.95f, kMattressFront = 1.78f;
+    const Model bunk{
+        BevelBlock({-kInner + 0.02f, kBunk, kMattressRear}, {kInner - 0.02f, kBunk + 0.08f, kMattressFront}, 0.03f,
+                   kChalk),
+        BevelBlock({-kInner + 0.01f, kBunk + 0.04f, kMattressRear + 0.3f}, {0.3f, kBunk + 0.1f, kMattressFront + 0.01f},
+                   0.03f, kBlue.Shaded(0.9f)),
+        Block({-0.6f, kBunk + 0.08f, kMattressRear + 0.31f}, {-0.52f, kBunk + 0.105f, kMattressFront + 0.015f}, kCream)
+            .Repeated(2, {0.45f, 0, 0}),
+        BevelBox({0.44f, 0.08f, 0.28f}, 0.035f, kCream).Turned(0, -80, 4).At(0.72f, kBunk + 0.12f, 1.5f),
+        (Cylinder(0.085f, 0.5f, kOlive, 8) +
+         Cylinder(0.09f, 0.03f, kLeather, 8).At(0, -0.16f, 0).Repeated(2, {0, 0.32f, 0}))
+            .Turned(90, 0, 0)
+            .At(0.86f, kBunk + 0.165f, 1.25f),
+        BevelBox({0.3f, 0.16f, 0.26f}, 0.015f, kWoodPale).Turned(0, 14, 0).At(-0.8f, kBunk + 0.08f, 0.72f),
+        Box({0.26f, 0.012f, 0.18f}, kCanvas).Turned(0, 20, 0).At(-0.79f, kBunk + 0.166f, 0.72f)};
+    // Pinned to the bunk's walls, where a look from the room finds them.
+    const Model wall{RoadMap().Scaled(0.8f).Turned(-34, 0, -2).Turned(0, 180, 0).At(0, 2.56f, 1.86f),
+                     postcard(kGlass, kPine, 6).Turned(0, 90, 0).At(-kInner + 0.065f, 2.5f, 0.62f),
+                     postcard(kHaze, kClay, -9).Turned(0, 90, 0).At(-kInner + 0.065f, 2.44f, 0.84f),
+                     postcard(kOrange, kPlum, -4).Turned(0, -90, 0).At(kInner - 0.065f, 2.5f, 1.5f),
+                     clock.Turned(-90, 0, 0).Turned(0, 90, 0).At(-kInner + 0.08f, 2.5f, 1.25f)};
+    return Model{opening, curtain.PairedX().At(0, 0, -0.005f), extinguisher.At(-0.97f, 0.8f, -0.02f)}.At(
+               0, 0, kCabRear - 0.07f) +
+           bunk + wall;
 }
 
 Model WallsAndLockers() {

@@ -85,6 +85,43 @@ AnimationClipPtr Talk() {
                           {0.78f, nodding}});
 }
 
+AnimationClipPtr Loitering(float seconds) {
+    const ArmPose hanging{-4, 9, 20};
+    const ArmPose onHip{-18, 42, 105, -12};
+    const auto leaning = [&](float side, const ArmPose& left, const ArmPose& right, float glance) {
+        Pose pose{.shift = {0.035f * side, -0.012f, 0}, .hips = {0, 0, -4 * side}, .leftArm = left, .rightArm = right};
+        pose.chest = {-1, glance * 0.25f, 3 * side};
+        pose.head = {2, glance, 1 * side};
+        // The foot that carries no weight rests a little ahead, on its toe.
+        FootPose& idle = side > 0 ? pose.leftFoot : pose.rightFoot;
+        idle = {0.08f, 0.015f, 8};
+        return pose;
+    };
+    Pose step = leaning(0, hanging, hanging, 0);
+    step.rightFoot = {0.04f, 0.07f, 6};
+    const Pose even{.leftArm = hanging, .rightArm = hanging};
+    auto clip = std::make_shared<AnimationClip>(*Looping(seconds, {{0, even},
+                                                                   {0.1f, leaning(1, hanging, hanging, -8)},
+                                                                   {0.24f, leaning(1, hanging, onHip, 26)},
+                                                                   {0.36f, leaning(1, hanging, onHip, 20)},
+                                                                   {0.44f, step},
+                                                                   {0.5f, leaning(-1, hanging, hanging, -10)},
+                                                                   {0.66f, leaning(-1, onHip, hanging, -30)},
+                                                                   {0.78f, leaning(-1, onHip, hanging, 4)},
+                                                                   {0.86f, step},
+                                                                   {0.93f, leaning(0, hanging, hanging, 6)}}));
+    // The turn, on the figure's own object, in time with the steps.
+    const float t = seconds;
+    clip->joints.push_back({.name = "",
+                            .rotation = {.keys = {{0, {0, 0, 0}},
+                                                  {0.42f * t, {0, 0, 0}},
+                                                  {0.47f * t, {0, 24, 0}},
+                                                  {0.84f * t, {0, 24, 0}},
+                                                  {0.89f * t, {0, 0, 0}},
+                                                  {t, {0, 0, 0}}}}});
+    return clip;
+}
+
 AnimationClipPtr OverheadBlow(const Pose& stance, float seconds) {
     return Blow(stance, seconds, Planted(stance, {0, -0.04f, -0.07f}, {-12, 22, 0}, {55, 25, 45}, {150, 14, 55}),
                 Planted(stance, {0, -0.15f, 0.16f}, {30, -22, 0}, {-15, 28, 45}, {78, 0, 4, -6}));

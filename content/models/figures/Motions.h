@@ -15,6 +15,9 @@ Pose Seated();
 /// Breathes and looks about.
 AnimationClipPtr Idle(const Pose& stance, float seconds);
 AnimationClipPtr Talk();
+/// Stands about for the length of the clip: shifts the weight from foot to foot, puts a hand on the hip, looks
+/// round, and once turns the whole figure a little, with a step, to look the other way for a while.
+AnimationClipPtr Loitering(float seconds);
 
 AnimationClipPtr OverheadBlow(const Pose& stance, float seconds);
 AnimationClipPtr SideSwipe(const Pose& stance, float seconds);

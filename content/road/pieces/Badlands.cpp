@@ -66,7 +66,7 @@ PiecePlan Tailback() {
     ScatterTrees(piece, flora::Pines(), 50, 0.25f);
     ScatterWoods(piece, flora::FarPines(), 600, 0.35f);
     ScatterScrub(piece, 0.8f);
-    DressPasses(piece, flora::Pines());
+    DressPasses(piece, flora::Pines(), PassLook::Rocky);
     return piece.Finish();
 }
 

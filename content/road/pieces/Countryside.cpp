@@ -56,7 +56,7 @@ PiecePlan Pinewood() {
     ScatterTrees(piece, flora::Birches(), 26);
     ScatterWoods(piece, flora::FarPines(), 1100, 0.8f);
     ScatterScrub(piece, 0.7f);
-    DressPasses(piece, flora::Birches());
+    DressPasses(piece, flora::Birches(), PassLook::Wooded);
     return piece.Finish();
 }
 
@@ -106,7 +106,7 @@ PiecePlan Farm() {
         {.kinds = flora::Oaks(), .count = 22, .sides = {14, 60}, .stretch = {280, 440}, .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::FarOaks(), .count = 480, .sides = {75, 175}, .cover = 0.4f, .detail = Detail::Far});
     ScatterScrub(piece, 0.4f);
-    DressPasses(piece, flora::Oaks());
+    DressPasses(piece, flora::Oaks(), PassLook::Open);
     return piece.Finish();
 }
 
@@ -143,7 +143,7 @@ PiecePlan WindFarm() {
     ScatterTrees(piece, flora::Birches(), 40, 0.3f);
     ScatterWoods(piece, flora::FarPines(), 520, 0.25f);
     ScatterScrub(piece, 1.3f);
-    DressPasses(piece, flora::Pines());
+    DressPasses(piece, flora::Pines(), PassLook::Open);
     return piece.Finish();
 }
 

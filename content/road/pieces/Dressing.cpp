@@ -79,16 +79,61 @@ void ScatterScrub(PieceBuilder& piece, float amount) {
         {.kinds = flora::Flowers(), .count = count(330), .sides = {6, 20}, .cover = 0.3f, .detail = Detail::Near});
 }
 
-void DressPasses(PieceBuilder& piece, const flora::Kinds& trees) {
+void DressPasses(PieceBuilder& piece, const flora::Kinds& trees, PassLook look) {
+    struct Amounts {
+        int outcrops, trees, undergrowth;
+        Vec2 treeSides;
+    };
+    const Amounts amounts = look == PassLook::Rocky    ? Amounts{24, 14, 0, {14, 48}}
+                            : look == PassLook::Wooded ? Amounts{6, 44, 40, {11, 44}}
+                            : look == PassLook::Open   ? Amounts{8, 8, 50, {16, 48}}
+                                                       : Amounts{10, 12, 0, {18, 48}};
     const Vec2 climb{piece.Length() - kRunOut, piece.Length()}, descent{12, kRunOut};
     for (const Vec2& stretch : {climb, descent}) {
         piece.Scatter({.kinds = flora::Outcrops(),
-                       .count = 14,
+                       .count = amounts.outcrops,
                        .sides = {19, 45},
                        .stretch = stretch,
-                       .scales = {0.5f, 1.2f},
+                       .scales = look == PassLook::Rocky ? Vec2{0.7f, 1.6f} : Vec2{0.5f, 1.2f},
                        .solid = Solid::Footprint});
-        piece.Scatter({.kinds = trees, .count = 30, .sides = {12, 48}, .stretch = stretch, .solid = Solid::Footprint});
+        piece.Scatter({.kinds = trees,
+                       .count = amounts.trees,
+                       .sides = amounts.treeSides,
+                       .stretch = stretch,
+                       .solid = Solid::Footprint});
+        if (amounts.undergrowth > 0) {
+            piece.Scatter({.kinds = flora::Bushes(),
+                           .count = amounts.undergrowth,
+                           .sides = {10, 40},
+                           .stretch = stretch,
+                           .scales = {0.7f, 1.4f}});
+        }
+        switch (look) {
+            case PassLook::Rocky:
+                piece.Scatter({.kinds = flora::Boulders(),
+                               .count = 20,
+                               .sides = {10, 30},
+                               .stretch = stretch,
+                               .scales = {0.6f, 1.5f},
+                               .solid = Solid::Footprint});
+                break;
+            case PassLook::Open: {
+                // A stand on one side of the crest, which changes side from one end to the other.
+                const float side = stretch.x > kRunOut ? 1.0f : -1.0f;
+                const float z = stretch.x > kRunOut ? stretch.y - 26 : stretch.x + 16;
+                for (int i = 0; i < 3; ++i) {
+                    piece.Plant(trees[static_cast<std::size_t>(i) % trees.size()],
+                                {z + 4.5f * static_cast<float>(i), side * (17 + 3.5f * static_cast<float>(i % 2))});
+                }
+                break;
+            }
+            case PassLook::Felled:
+                piece.Scatter({.kinds = flora::Stumps(), .count = 26, .sides = {11, 40}, .stretch = stretch});
+                piece.Put(LogPile(4), {(stretch.x + stretch.y) / 2, stretch.x > kRunOut ? -14.0f : 14.0f},
+                          stretch.x > kRunOut ? 80.0f : -100.0f);
+                break;
+            case PassLook::Wooded: break;
+        }
     }
     piece.Scatter(
         {.kinds = flora::Outcrops(), .count = 26, .sides = {55, 140}, .scales = {0.7f, 1.8f}, .detail = Detail::Far});

@@ -32,8 +32,16 @@ void ScatterWoods(PieceBuilder& piece, const flora::Kinds& kinds, int count, flo
 /// Bushes, boulders and flowers; 1 is the usual amount.
 void ScatterScrub(PieceBuilder& piece, float amount = 1);
 
+/// How the slopes up to a piece's passes are dressed, so that no two joins look alike.
+enum class PassLook {
+    Rocky,   ///< outcrops and boulders, trees here and there
+    Wooded,  ///< trees close to the road, undergrowth, few rocks
+    Open,    ///< scrub and a lone stand of trees on each crest
+    Felled,  ///< stumps and stacked logs where a wood was cut
+};
+
 /// Outcrops and trees on the slopes at both ends, and on the hills.
-void DressPasses(PieceBuilder& piece, const flora::Kinds& trees);
+void DressPasses(PieceBuilder& piece, const flora::Kinds& trees, PassLook look);
 
 /// Knockable cones in a line.
 void AddCones(PieceBuilder& piece, const Spot& from, const Spot& to, int count);

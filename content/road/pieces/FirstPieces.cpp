@@ -37,7 +37,7 @@ PiecePlan PoplarAvenue() {
     ScatterWoods(piece, flora::FarOaks(), 420);
     ScatterWoods(piece, flora::FarPines(), 300);
     ScatterScrub(piece, 0.8f);
-    DressPasses(piece, flora::Oaks());
+    DressPasses(piece, flora::Oaks(), PassLook::Wooded);
     return piece.Finish();
 }
 
@@ -72,7 +72,7 @@ PiecePlan ChapelHill() {
     ScatterTrees(piece, flora::Pines(), 70, 0.35f);
     ScatterWoods(piece, flora::FarPines(), 750);
     ScatterScrub(piece);
-    DressPasses(piece, flora::Pines());
+    DressPasses(piece, flora::Pines(), PassLook::Felled);
     return piece.Finish();
 }
 

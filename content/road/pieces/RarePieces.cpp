@@ -60,7 +60,7 @@ PiecePlan FillingStation() {
     ScatterTrees(piece, flora::Poplars(), 20);
     ScatterWoods(piece, flora::FarOaks(), 400, 0.35f);
     ScatterScrub(piece);
-    DressPasses(piece, flora::Oaks());
+    DressPasses(piece, flora::Oaks(), PassLook::Open);
     return piece.Finish();
 }
 
@@ -112,7 +112,7 @@ PiecePlan CrashSite() {
     }
     ScatterWoods(piece, flora::FarPines(), 950, 0.6f);
     ScatterScrub(piece, 0.7f);
-    DressPasses(piece, flora::Pines());
+    DressPasses(piece, flora::Pines(), PassLook::Rocky);
     return piece.Finish();
 }
 
@@ -160,7 +160,7 @@ PiecePlan Checkpoint() {
     ScatterTrees(piece, flora::DeadTrees(), 18, 1);
     ScatterWoods(piece, flora::FarPines(), 850, 0.5f);
     ScatterScrub(piece, 0.8f);
-    DressPasses(piece, flora::Pines());
+    DressPasses(piece, flora::Pines(), PassLook::Felled);
     return piece.Finish();
 }
 

@@ -5,6 +5,7 @@
 #include "content/road/builder/Pass.h"
 #include "content/road/pieces/Dressing.h"
 #include "content/road/pieces/Plans.h"
+#include "content/sounds/SoundRigs.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -109,7 +110,10 @@ Fitting Townsperson(Figure figure, const Mark& mark, float pace) {
     return [=](Object& root) {
         constexpr float kSeenFrom = 65;  // m
         Object& person = root.AddChild("Townsperson", mark.position, mark.Rotation());
-        AddFigure(person, figure).speed = pace;
+        Animator& animator = AddFigure(person, figure);
+        animator.speed = pace;
+        // Heard only by one who comes close.
+        sounds::AddPositionalSource(animator.Owner(), nullptr, 2, 16);
         for (const auto& part : person.GetAllInChildren<MeshRenderer>(Inactive::Include))
             part->drawDistance = kSeenFrom;
         person.Add<CapsuleCollider>().SetRadius(0.3f).SetHeight(1.8f).SetCenter(kUp * 0.9f);
@@ -234,7 +238,7 @@ PiecePlan Town() {
                    .stretch = {0, kExit - 50},
                    .cover = 0.45f,
                    .detail = Detail::Far});
-    DressPasses(piece, flora::DeadTrees());
+    DressPasses(piece, flora::DeadTrees(), PassLook::Rocky);
     return piece.Finish();
 }
 

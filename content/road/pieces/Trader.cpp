@@ -78,7 +78,7 @@ PiecePlan Trader() {
     ScatterTrees(piece, flora::Birches(), 40);
     ScatterWoods(piece, flora::FarPines(), 700);
     ScatterScrub(piece);
-    DressPasses(piece, flora::Oaks());
+    DressPasses(piece, flora::Oaks(), PassLook::Felled);
     return piece.Finish();
 }
 

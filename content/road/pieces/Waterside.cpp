@@ -51,7 +51,7 @@ PiecePlan RiverBridge() {
     ScatterTrees(piece, flora::Oaks(), 50, 0.7f);
     ScatterWoods(piece, flora::FarPines(), 900, 0.55f);
     ScatterScrub(piece, 0.8f);
-    DressPasses(piece, flora::Pines());
+    DressPasses(piece, flora::Pines(), PassLook::Wooded);
     return piece.Finish();
 }
 
@@ -103,7 +103,7 @@ PiecePlan Lakeside() {
     ScatterWoods(piece, flora::FarBirches(), 380, 0.7f);
     ScatterWoods(piece, flora::FarPines(), 600, 0.55f);
     ScatterScrub(piece, 0.7f);
-    DressPasses(piece, flora::Birches());
+    DressPasses(piece, flora::Birches(), PassLook::Open);
     return piece.Finish();
 }
 

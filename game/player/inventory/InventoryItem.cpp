@@ -49,6 +49,7 @@ void InventoryItem::ClearSlot() {
     itemImage->sprite = nullptr;
     noEmptyStuff->SetActive(false);
     itemInHand = {};
+    // An empty slot wears no selection frame: nothing of it can be in the hands.
     SetHighLight(false);
 }
 

@@ -11,6 +11,8 @@ void MoveObject::OnEnable() {
 
 void MoveObject::OnDisable() {
     Stop(movement);
+    // A single crossing cut short would otherwise count as running for good, and the prop would never move again.
+    isMoving = false;
 }
 
 Routine MoveObject::Movement() {

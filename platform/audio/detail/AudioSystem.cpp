@@ -135,8 +135,7 @@ void AudioSystem::Mix(AudioSource& source) {
         playback.pitch *= Lerp(1, DopplerShift(source, distance), source.spatialBlend);
         playback.offset = Lerp(kForward * distance, Inverse(earRotation) * way, source.spatialBlend);
     }
-    const float gain = Limited(source.volume, 1) * reach * (source.outputGroup ? source.outputGroup->volume : 1) *
-                       (source.ignoreListenerVolume ? 1 : volume);
+    const float gain = Limited(source.volume, 1) * reach * (source.outputGroup ? source.outputGroup->volume : 1);
 
     Voice& voice = *source.voice;
     if (!(reach > 0) || source.IsSuperseded()) {

@@ -21,7 +21,6 @@ public:
     ~AudioSystem() override;
 
     bool paused = false;
-    float volume = 1;
     std::vector<Ref<AudioListener>> listeners;  ///< the last one hears
 
     void Add(AudioSource& source);

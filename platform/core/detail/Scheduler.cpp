@@ -93,7 +93,6 @@ bool Scheduler::IsDue(const Job& job) {
     switch (wait.kind) {
         case Wait::Kind::Frame: return laterFrame;
         case Wait::Kind::Seconds: return laterFrame && Time::Now() + Clock::kTolerance >= wait.until;
-        case Wait::Kind::RealSeconds: return laterFrame && Time::UnscaledNow() + Clock::kTolerance >= wait.until;
         case Wait::Kind::Condition: return wait.isMet(wait.condition);
         default: return false;
     }

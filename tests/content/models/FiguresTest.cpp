@@ -1,7 +1,10 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/models/FigureAnimations.h"
 #include "content/models/Figures.h"
+#include "platform/audio/AudioSource.h"
 #include "tests/support/TestWorld.h"
 
 namespace ll::models {
@@ -53,6 +56,33 @@ TEST(Figures, AtItsPaceAnEnemysPlantedFootDoesNotSlide) {
             EXPECT_NEAR(foot.Position().y, ankleHeight, 0.02) << flag;
         }
     }
+}
+
+TEST(Figures, ATownspersonShiftsTurnsAboutAndMurmursOnceEachTimeTheyTalk) {
+    TestWorld test;
+    Animator& animator = AddFigure(Object::Create("Townsperson"), Figure::Farmer);
+    auto& voice = animator.Owner().Add<AudioSource>();
+    const Object& hips = *animator.Owner().Find("Hips");
+    float leftmost = 0, rightmost = 0, widestTurn = 0;
+    int murmurs = 0;
+    bool wasPlaying = false;
+    std::set<std::string> states;
+    for (int frame = 0; frame < 10 * 40; ++frame) {
+        test.RunSeconds(0.1);
+        const float side = hips.LocalPosition().x;
+        leftmost = std::min(leftmost, side);
+        rightmost = std::max(rightmost, side);
+        widestTurn = std::max(widestTurn, std::abs(EulerAngles(animator.Owner().LocalRotation()).y));
+        states.emplace(animator.CurrentStateName());
+        murmurs += voice.IsPlaying() && !wasPlaying;
+        wasPlaying = voice.IsPlaying();
+    }
+    EXPECT_EQ(states, (std::set<std::string>{"Idle", "Talk"}));
+    EXPECT_GT(rightmost - leftmost, 0.04f);
+    EXPECT_GT(widestTurn, 15);
+    // About thirteen seconds a round of standing about and talking.
+    EXPECT_GE(murmurs, 2);
+    EXPECT_LE(murmurs, 4);
 }
 
 }  // namespace

@@ -24,6 +24,29 @@ TEST(MoveObjectTest, SwingsAboutItsStartAndRestsAtEachEnd) {
     EXPECT_DOUBLE_EQ(prop.Position().y, 10.5);
 }
 
+TEST(MoveObjectTest, CrossesOnceEachTimeItIsEnabledEvenAfterBeingCutShort) {
+    TestWorld test;
+    Object& prop = Build("Prop",
+                         [](Object& root) {
+                             auto& move = root.Add<MoveObject>();
+                             move.targetPosition = kUp * 0.5f;
+                             move.isLoop = false;
+                         },
+                         {0, 10, 0});
+    test.RunSeconds(3);
+    EXPECT_DOUBLE_EQ(prop.Position().y, 9.5);
+
+    prop.SetActive(false);
+    prop.SetActive(true);
+    test.RunSeconds(0.5);
+    prop.SetActive(false);
+    const double cut = prop.Position().y;
+    EXPECT_NEAR(cut, 9.5, 0.1);
+    prop.SetActive(true);
+    test.RunSeconds(1.5);
+    EXPECT_DOUBLE_EQ(prop.Position().y, cut - 0.5);
+}
+
 TEST(OpenShelfTest, ASecondUseInMidWayTurnsItBack) {
     TestWorld test;
     auto& drawer = Object::Create("Drawer").Add<OpenShelfMove>();

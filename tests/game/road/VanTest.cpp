@@ -1,3 +1,4 @@
+#include "content/road/Pieces.h"
 #include "game/road/SpawnPieceTrigger.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
@@ -132,6 +133,24 @@ TEST_F(VanTest, TradersComeAtEveryMultipleOfTheirDistanceAndCatchUp) {
         traders.push_back(road.GetLastWayPiece()->Owner().GetInChildren<TraderTrigger>() != nullptr);
     }
     EXPECT_THAT(traders, testing::ElementsAre(false, true, true, false, true));
+}
+
+TEST_F(VanTest, AQueuedPieceGoesBeforeADueTraderWhoComesNext) {
+    WaySpawnManager& road = *WaySpawnManager::Instance;
+    road.distanceBeforeTrader = 500;
+    RigidBody& body = Van().Require<RigidBody>().SetKinematic(true);
+    body.SetPosition(Van().Position() + kUp * 600.0f);
+    RunFrames(3);
+    road.SpawnUniqueWayPieceEvent(road::FirstPieces().back());
+    std::vector<std::string> placed;
+    for (int i = 0; i < 3; ++i) {
+        road.SpawnNextPiece(*road.GetLastWayPiece());
+        const Object& piece = road.GetLastWayPiece()->Owner();
+        placed.push_back(piece.GetInChildren<TraderTrigger>() ? "trader" : piece.Name());
+    }
+    EXPECT_EQ(placed.at(0), road::FirstPieces().back().Name());
+    EXPECT_EQ(placed.at(1), "trader");
+    EXPECT_NE(placed.at(2), "trader");
 }
 
 TEST_F(VanTest, TheRadioHissesUntilItIsTunedAndThenPlaysTuneAfterTune) {

@@ -7,6 +7,7 @@
 #include "game/road/Tags.h"
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
+#include "game/road/car/CarManagement.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/TestWorld.h"
@@ -19,6 +20,7 @@ using testing::ElementsAre;
 constexpr float kLength = 100;
 const ObjectData kTrinket{"trinket", "Trinket"};
 const ObjectData kPart{"part", "Part"};
+const ObjectData kFuel{"fuel", "Fuel"};
 
 Template<PickableObject> Item(const ObjectData& kind) {
     return {kind.uniqueName, [&kind](Object& root) { root.Add<PickableObject>().objectData = &kind; }};
@@ -46,7 +48,7 @@ protected:
         WayPiece& start = Piece("Start").Instantiate();
         Build("Road", [&](Object& root) {
             auto& items = root.Add<ItemsHolder>();
-            items.allItemsPrefabs = {Item(kTrinket), Item(kPart)};
+            items.allItemsPrefabs = {Item(kTrinket), Item(kPart), Item(kFuel)};
             items.randomSpawnObjects = {Item(kTrinket)};
             road = root.Add<WaySpawnManager>();
             road->startWayPiece = start;
@@ -147,6 +149,27 @@ TEST_F(WaySpawnManagerTest, AKindMissingFromTheCatalogueIsLoggedAndNotPlaced) {
     const ObjectData unknown{"unknown", "Unknown"};
     road->GetLastWayPiece()->ActiveHousesWithUniqueItem(&unknown);
     EXPECT_THAT(log.Errors(), ElementsAre("Item prefab not found for object data: unknown"));
+}
+
+TEST_F(WaySpawnManagerTest, ADryTankPutsACanisterInAHouseButNeverBesideTheStorysItem) {
+    // A car management that knows no car reads an empty tank.
+    Build("Car", [](Object& root) { root.Add<CarManagement>(); });
+    road->fuelData = &kFuel;
+    ItemsHolder::Instance->randomSpawnObjects.clear();
+    const auto count = [](const Object& house, const ObjectData& kind) {
+        return std::ranges::count(house.GetAllInChildren<PickableObject>(), &kind, &PickableObject::objectData);
+    };
+    for (int i = 0; i < 10; ++i) {
+        Object& house = *Piece("Lone").Instantiate().Owner().Find("First House");
+        house.SetActive(true);
+        House& loot = house.Require<House>();
+        loot.SpawnUniqueItem(&kPart);
+        EXPECT_EQ(count(house, kPart), 1);
+        EXPECT_EQ(count(house, kFuel), 0);
+        loot.SpawnItems();
+        EXPECT_EQ(count(house, kFuel), 1);
+    }
+    EXPECT_THAT(log.Lines(LogLevel::Info), testing::Contains("Item Part is spawned"));
 }
 
 }  // namespace

@@ -101,9 +101,8 @@ TEST_F(Mix, VolumesMultiplyAndPitchTransposes) {
 
     source.volume = 0.5f;
     source.outputGroup = std::make_shared<AudioMixerGroup>(AudioMixerGroup{"Half", 0.5f});
-    Audio::SetVolume(0.5f);
     source.pitch = 1.5f;
-    EXPECT_NEAR(Rms(Listen()) / full, 0.125f, 0.005f);
+    EXPECT_NEAR(Rms(Listen()) / full, 0.25f, 0.005f);
     EXPECT_NEAR(StrongestFrequency(mix.left, 400, 900), 750, 5);
 }
 

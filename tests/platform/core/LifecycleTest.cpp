@@ -29,7 +29,7 @@ private:
     void OnLateFrame() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
-    void OnApplicationFocus(bool) override { Note("focus"); }
+    void OnApplicationPause(bool) override { Note("pause"); }
 
     void Note(const std::string& hook) {
         journal.push_back(Owner().Name() + " " + hook);
@@ -141,8 +141,8 @@ TEST_F(Lifecycle, AnObjectSwitchedOffEarlierInAPassIsSkipped) {
     test.RunFrames();
     EXPECT_THAT(Take(), testing::Not(testing::Contains("second frame")));
 
-    test.world.SetFocused(false);
-    EXPECT_THAT(Take(), ElementsAre("first focus"));
+    test.world.SetPaused(true);
+    EXPECT_THAT(Take(), ElementsAre("first pause"));
 }
 
 TEST_F(Lifecycle, NoHookRunsOnAPrototypeAndNoSearchFindsIt) {

@@ -96,11 +96,8 @@ TEST_F(Routines, OneThatEndsItselfRunsOnToItsNextWait) {
 }
 
 TEST_F(Routines, APauseHoldsOnlyTimedWaitsAndSteps) {
-    const std::vector<std::pair<WaitAwaiter (*)(), int>> cases{{NextFrame, 6},
-                                                               {EndOfFrame, 6},
-                                                               {[] { return RealSeconds(0.04f); }, 3},
-                                                               {NextPhysicsStep, 1},
-                                                               {[] { return Seconds(0.04f); }, 1}};
+    const std::vector<std::pair<WaitAwaiter (*)(), int>> cases{
+        {NextFrame, 6}, {EndOfFrame, 6}, {NextPhysicsStep, 1}, {[] { return Seconds(0.04f); }, 1}};
     Time::SetScale(0);
     for (const auto& [wait, expected] : cases) {
         script.count = 0;

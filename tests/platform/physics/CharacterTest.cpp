@@ -60,9 +60,8 @@ TEST_F(Character, ClimbsStepsAndRampsButNotWallsOrCliffs) {
             Return();
             const Quat tilt = Euler(-pitch, 0, 0);
             const Vec3 center = Vec3{0, height, 2} + tilt * Vec3{0, -0.5f, 10};
-            TriangleList slab;
-            slab.AppendBox(center, {6, 1, 20}, tilt);
-            Object& obstacle = isMesh ? Sheet(slab).Owner() : Block(center, {6, 1, 20}, tilt).Owner();
+            Object& obstacle =
+                isMesh ? Sheet(Box(center, {6, 1, 20}, tilt)).Owner() : Block(center, {6, 1, 20}, tilt).Owner();
             Walk(kForward, 1.5);
             EXPECT_NEAR(Feet().z, isClimbed ? 5 : 1.8, 0.3) << height << " m, " << pitch << " degrees";
             EXPECT_TRUE(walker.IsGrounded());

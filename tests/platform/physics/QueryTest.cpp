@@ -10,9 +10,7 @@ namespace {
 using namespace solids;
 
 TEST(Query, RaysAndSpheresMeetEveryScaledShapeFarFromTheOrigin) {
-    TriangleList cube;
-    cube.AppendBox({}, {1, 1, 1});
-    const auto mesh = CollisionMesh::Make(cube);
+    const auto mesh = CollisionMesh::Make(Box({}, {1, 1, 1}));
     const struct {
         std::function<void(Object&)> shape;
         bool hasInside;

@@ -35,8 +35,7 @@ TEST(RigidBody, EveryShapeComesToRestOnTheGroundAndSleepsUntilThatGoes) {
     TestWorld world;
     const Point far{0, 0, 100'000};
     MeshCollider& ground = Ground(far);
-    TriangleList block;
-    block.AppendBox({}, {0.4f, 0.4f, 0.4f});
+    const TriangleList block = Box({}, {0.4f, 0.4f, 0.4f});
     const std::function<void(Object&)> shapes[] = {
         [](Object& root) {
             root.Add<BoxCollider>().SetSize({0.4f, 0.4f, 0.4f});

@@ -22,6 +22,13 @@ SharedTexture CornerMark() {
     return Share(std::move(texture));
 }
 
+/// The whole texture over an upright rectangle.
+void AddRectangle(DrawList& list, const SharedTexture& texture, const Vec2& min, const Vec2& max, const Color& color) {
+    const DrawList::Vertex corners[] = {
+        {min, {0, 0}, color}, {{min.x, max.y}, {0, 1}, color}, {max, {1, 1}, color}, {{max.x, min.y}, {1, 0}, color}};
+    list.AddPolygon(texture, corners);
+}
+
 struct Poster : Painter {
     bool inWorld = false;
     int order = 0;
@@ -188,9 +195,9 @@ TEST_F(Picture, PaintersDrawInOrderAndWithoutACamera) {
     camera.SetEnabled(false);
     auto& top = Object::Create("Top").Add<Poster>();
     top.order = 1;
-    top.paint = [](DrawList& list) { list.AddRectangle(nullptr, {0, 0}, {20, 100}, kPureGreen); };
+    top.paint = [](DrawList& list) { AddRectangle(list, nullptr, {0, 0}, {20, 100}, kPureGreen); };
     Object::Create("Bottom").Add<Poster>().paint = [](DrawList& list) {
-        list.AddRectangle(CornerMark(), {0, 0}, {100, 100}, kWhite);
+        AddRectangle(list, CornerMark(), {0, 0}, {100, 100}, kWhite);
     };
     const Texture picture = TakeScreenshot(200, 120);
     EXPECT_TRUE(Shows(picture.Pixel(19, 25), kPureGreen));
@@ -203,7 +210,7 @@ TEST_F(Picture, PaintersDrawInOrderAndWithoutACamera) {
 TEST_F(Picture, AWorldPainterLiesInItsObjectsPlaneBehindWalls) {
     auto& sign = Object::Create("Sign").Add<Poster>();
     sign.inWorld = true;
-    sign.paint = [](DrawList& list) { list.AddRectangle(nullptr, {0, 0}, {2, 1}, kPureGreen); };
+    sign.paint = [](DrawList& list) { AddRectangle(list, nullptr, {0, 0}, {2, 1}, kPureGreen); };
     sign.Owner().SetPosition({0, 0, 5});
     AddBox({0, 0, 4}, {1.2f, 4, 0.1f}, Plain(kPureRed));
     EXPECT_TRUE(Shows(SeenAt({1.5, 0.5, 5}), kPureGreen));

@@ -40,6 +40,9 @@ TEST(FuelTank, StopsTheEngineWhenEmptyAndRefillsToItsFullLevel) {
     EXPECT_NEAR(tank.fuelTankFillAmount, 10.0f / 60, 1e-4);
     tank.Refill(1e6f);
     EXPECT_EQ(tank.fuelTankCapacity, 60);
+    tank.fuelTankCapacity = 3;
+    tank.Refill();
+    EXPECT_EQ(tank.fuelTankCapacity, 60);
 
     tank.fuelTankCapacity = tank.fuelTankCapacityDefault = 0;
     world.RunFrames();

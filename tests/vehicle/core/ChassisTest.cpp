@@ -132,6 +132,8 @@ TEST(Wheel, FindsItsGroundByMaterialOrByTerrainLayer) {
     EXPECT_EQ(groundAt({}), surfaces::kSand) << "unknown ground keeps the last";
     world.ground->SetMaterial(surfaces::Grass());
     EXPECT_EQ(groundAt({}), surfaces::kGrass);
+    VEXO_Script::VEXOGroundMaterials()->frictions.clear();
+    EXPECT_EQ(groundAt({130, 5, 20}), 0) << "a table without frictions knows no ground";
 }
 
 TEST_F(Chassis, EspBrakesTheWheelThatTheAxleSlidesTowards) {

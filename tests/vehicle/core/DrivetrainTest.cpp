@@ -62,6 +62,7 @@ TEST_F(Drivetrain, EngineTorqueIsTheProductOfItsFactors) {
         {"cold", [](VEXO_Engine& e) { e.simulateEngineTemperature = true, e.engineTemperature = 20; }, 170},
         {"overheated", [](VEXO_Engine& e) { e.simulateEngineTemperature = true, e.engineTemperature = 150; }, 140},
         {"turbo", [](VEXO_Engine& e) { e.turboCharged = true, e.turboChargePsi = 12.4f; }, 250},
+        {"boosted", [](VEXO_Engine& e) { e.SetTorqueMultiplier(1.5f); }, 300},
         {"capped", [](VEXO_Engine& e) { e.Multiply(9); }, 360},
         {"stopped", [](VEXO_Engine& e) { e.StopEngine(); }, 0},
     };
@@ -183,6 +184,13 @@ TEST_F(Drivetrain, AutomaticGoesUpOneByOneAndComesBackDown) {
 }
 
 TEST_F(Drivetrain, AGearboxWithoutUsableRatiosLeavesEverythingFinite) {
+    gearbox.InitGears(4);
+    EXPECT_THAT(gearbox.gearRatios, testing::ElementsAre(2.86f, 1.62f, 1, 0.72f));
+    EXPECT_THAT(gearbox.GearRPMs(), testing::ElementsAre(7000 / 2.86f, 7000 / 1.62f, 7000, 7000 / 0.72f));
+    gearbox.InitGears(9);
+    EXPECT_THAT(gearbox.gearRatios, testing::Each(0));
+    EXPECT_THAT(gearbox.GearRPMs(), testing::Each(0));
+
     TestCars::Drive(car, {.throttleInput = 1});
     for (const int gears : {9, 0}) {
         gearbox.InitGears(gears);
@@ -212,6 +220,12 @@ TEST_F(Drivetrain, DifferentialMovesTorqueToTheSlowerWheel) {
             EXPECT_NEAR(car.RearAxle()->producedMotorTorqueNM_Right, (1 - share) * torque, 1e-3);
         }
     }
+
+    car.RearAxle()->isPower = false;
+    differential.OverrideDifferential(30, 70);
+    EXPECT_TRUE(car.RearAxle()->isPower);
+    EXPECT_EQ(car.RearAxle()->producedMotorTorqueNM_Left + 2 * car.RearAxle()->producedMotorTorqueNM_Right, 170);
+    EXPECT_EQ(differential.producedTorqueAsNM, 100);
 }
 
 }  // namespace

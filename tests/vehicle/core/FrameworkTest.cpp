@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioFilters.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
@@ -16,6 +17,7 @@
 #include "vehicle/core/VEXO_TransportOnTrigger.h"
 #include "vehicle/drivetrain/VEXO_Differential.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
+#include "vehicle/drivetrain/VEXO_Gearbox.h"
 #include "vehicle/extras/ai/VEXO_AI.h"
 
 namespace ll {
@@ -178,6 +180,30 @@ TEST(Registry, UsesWorkersAfterASecondUnlessTheSettingsForbidIt) {
     }
 }
 
+TEST(Api, ReachesTheCarsPartsAndIgnoresAMissingCar) {
+    TestCars world;
+    VEXO_CarController& car = world.AddCar();
+    VEXO::SetAutomaticGear(&car, false);
+    EXPECT_EQ(car.Gearbox()->transmissionType, TransmissionType::Manual);
+    VEXO::SetAutomaticGear(&car, TransmissionType::Automatic_DNRP);
+    EXPECT_EQ(car.Gearbox()->transmissionType, TransmissionType::Automatic_DNRP);
+    VEXO::SetExternalControl(&car, true);
+    EXPECT_TRUE(car.canControl && !car.IsControllableByPlayer());
+    VEXO::SetEngine(&car, false);
+    EXPECT_FALSE(car.Engine()->engineRunning);
+    VEXO::SetEngine(&car, true);
+    EXPECT_TRUE(car.Engine()->engineRunning && !car.Engine()->engineStarting);
+
+    VEXO::SetAutomaticGear(nullptr, true);
+    VEXO::SetExternalControl(nullptr, true);
+    VEXO::SetEngine(nullptr, false);
+    VEXO::StartStopRecord(nullptr);
+    VEXO::Repair(nullptr);
+    // The scene has no driving camera to switch.
+    VEXO::ChangeCamera();
+    EXPECT_EQ(world.registry->activePlayerCamera, nullptr);
+}
+
 TEST(Registry, ATriggerTransportsACarWithOrWithoutItsSpeed) {
     for (const bool reset : {true, false}) {
         TestCars world;
@@ -220,6 +246,15 @@ TEST(Helpers, SoundSourcesShareAHolderAndEndWithTheirClip) {
     EXPECT_TRUE(shot->spatialBlend == 1 && shot->IsPlaying());
     world.RunSeconds(0.6);
     EXPECT_TRUE(flat && !shot);
+
+    VEXO_AudioSource::NewHighPassFilter(flat, 500, 2);
+    VEXO_AudioSource::NewLowPassFilter(flat, 3000);
+    VEXO_AudioSource::NewLowPassFilter(nullptr, 3000);
+    const auto* highPass = flat->Owner().Get<AudioHighPassFilter>();
+    const auto* lowPass = flat->Owner().Get<AudioLowPassFilter>();
+    ASSERT_TRUE(highPass && lowPass);
+    EXPECT_EQ(highPass->cutoffFrequency + highPass->resonance, 502);
+    EXPECT_EQ(lowPass->cutoffFrequency, 3000);
 }
 
 TEST(Helpers, MeasureAModelWhicheverWayItIsTurned) {

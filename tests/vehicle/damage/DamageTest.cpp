@@ -326,8 +326,8 @@ TEST(Panels, ACarrierHandsItsChildrenBackWhereverItHasTakenThem) {
     Object& parent = Object::Create("Parent");
     const Ref<VEXO_ParentConst> carrier = parent.AddChild("Carrier").Add<VEXO_ParentConst>();
     const Object& load = carrier->Owner().AddChild("Load", kUp);
-    carrier->GetParentConstraint().source = parent.AddChild("Leader", {5, 0, 0});
-    carrier->GetParentConstraint().constraintActive = true;
+    carrier->ParentConstraint().source = parent.AddChild("Leader", {5, 0, 0});
+    carrier->ParentConstraint().constraintActive = true;
     world.RunFrames();
     carrier->Restore();
     world.RunFrames();

@@ -6,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "tests/vehicle/feedback/PosedCar.h"
 #include "vehicle/chassis/VEXO_Axle.h"
+#include "vehicle/core/VEXO_GetBounds.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/effects/VEXO_BodyTilt.h"
@@ -237,6 +238,15 @@ TEST_F(Effects, CaliperAndBlurDiscStayAtTheirWheelAndSteerWithIt) {
     EXPECT_LT(*blur.wheelBlurRenderers[1].blurredWheel->GetMaterial()->blurIntensity, 0.1f);
     blur.SetEnabled(false);
     EXPECT_EQ(disc.GetMaterial()->blurIntensity, 0);
+
+    // Asked to, it sits at the middle of what the wheel model draws instead of at the model's pivot.
+    const MeshRenderer& tyre = *wheel.wheelModel->GetInChildren<MeshRenderer>();
+    wheel.wheelModel->AddChild("Mudflap", kForward * 0.6f).Add<MeshRenderer>(tyre.GetMesh(), tyre.GetMaterial());
+    const Point middle = VEXO_GetBounds::GetBoundsCenter(*wheel.wheelModel);
+    ASSERT_GT(Distance(middle, hub), 0.1f);
+    blur.Toggle();
+    EXPECT_LT(Distance(disc.Owner().Position(), middle + car->Owner().TransformDirection(outwards) * blur.offset.x),
+              1e-3f);
 }
 
 TEST_F(Effects, DistanceSwitchesDetailOffAndBackOn) {

@@ -114,15 +114,43 @@ TEST_F(Lights, TheListForgetsDestroyedLampsAndALampWithoutACarGoesDark) {
     EXPECT_EQ(Switches().Headlights().size(), 4u);
     const std::size_t before = Switches().lights.size();
     Switches().RegisterLight(Lamp(Brakelight));
-    Lamp(Headlight_HighBeam).Owner().Destroy();
+    // Of two neighbours, the second moves into the first one's place and is found a frame later.
+    Switches().lights[0]->Owner().Destroy();
+    Switches().lights[1]->Owner().Destroy();
     Object& loose = Object::Create("Loose");
     auto& light = loose.Add<Light>();
     loose.Add<VEXO_Light>();
     light.intensity = 1;
     RunFrames(2);
     EXPECT_EQ(Switches().lights.size(), before - 1);
+    RunFrames(1);
+    EXPECT_EQ(Switches().lights.size(), before - 2);
     EXPECT_EQ(light.intensity, 0);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Lights, EveryLampIsInTheListOfItsKindAndARefillFindsSwitchedOffOnesToo) {
+    const struct {
+        VEXO_Lights::Lamps (VEXO_Lights::*list)() const;
+        std::vector<LightType> kinds;
+    } lists[] = {{&VEXO_Lights::Headlights, {Headlight_LowBeam, Headlight_HighBeam}},
+                 {&VEXO_Lights::Brakelights, {Brakelight, Taillight}},
+                 {&VEXO_Lights::Reverselights, {Reverselight}},
+                 {&VEXO_Lights::Indicatorlights, {IndicatorLeftLight, IndicatorRightLight}}};
+    std::size_t listed = 0;
+    for (const auto& [list, kinds] : lists) {
+        const VEXO_Lights::Lamps lamps = (Switches().*list)();
+        EXPECT_FALSE(lamps.empty());
+        for (const VEXO_Light* lamp : lamps) EXPECT_THAT(kinds, testing::Contains(lamp->lightType));
+        listed += lamps.size();
+    }
+    EXPECT_EQ(listed, Switches().lights.size());
+
+    const std::size_t before = Switches().lights.size();
+    Switches().lights.front()->Owner().SetActive(false);
+    Switches().lights.clear();
+    Switches().GetAllLights();
+    EXPECT_EQ(Switches().lights.size(), before);
 }
 
 TEST_F(Lights, AFlareFadesWithDistanceAndAngle) {

@@ -261,7 +261,7 @@ TEST_F(DrivingCameras, ACameraThatDoesNotRenderStaysWhereItIs) {
     }
 }
 
-TEST_F(DrivingCameras, AHoodMountsLooseJointFindsTheCar) {
+TEST_F(DrivingCameras, AHoodMountsLooseJointFindsTheCarAndBothMountsSettle) {
     VEXO_CarController& car = AddCar();
     Object& mount = car.Owner().GetInChildren<VEXO_HoodCamera>()->Owner();
     RigidBody& body = mount.Add<RigidBody>();
@@ -270,6 +270,18 @@ TEST_F(DrivingCameras, AHoodMountsLooseJointFindsTheCar) {
     Enter(FPS);
     EXPECT_EQ(joint.connectedBody, car.Rigid());
     EXPECT_FALSE(body.interpolate);
+
+    // Nothing starts the wheel mount's settling but its owner; it pauses the interpolation for one step.
+    auto& wheelMount = *car.Owner().GetInChildren<VEXO_WheelCamera>();
+    RigidBody& wheelBody = wheelMount.Owner().Add<RigidBody>();
+    wheelBody.interpolate = true;
+    wheelMount.FixShake();
+    std::vector<bool> interpolated;
+    for (int step = 0; step < 3; ++step) {
+        RunFrames();
+        interpolated.push_back(wheelBody.interpolate);
+    }
+    EXPECT_THAT(interpolated, testing::ElementsAre(false, true, true));
 }
 
 TEST_F(DrivingCameras, TheShowroomCameraFollowsDragsWhilePausedAndStopsWithoutATarget) {

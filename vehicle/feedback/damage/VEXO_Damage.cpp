@@ -164,8 +164,12 @@ void VEXO_Damage::DamageWheel(VEXO_CarController& car, float impulse) {
         Vec3& place = damagedWheelData[i].wheelPosition;
         place += inwards * push / car.Owner().Scale();
         const bool pushedOff = maximumDamage > 0 && Length(place - originalWheelData[i].wheelPosition) > maximumDamage;
-        if (pushedOff && wheelDetachment && wheel->IsEnabled()) wheel->DetachWheel();
+        if (pushedOff && wheelDetachment) DetachWheel(*wheel);
     }
+}
+
+void VEXO_Damage::DetachWheel(VEXO_WheelCollider& wheel) {
+    if (CarController() && initialized && wheel.IsEnabled()) wheel.DetachWheel();
 }
 
 void VEXO_Damage::DamagePart(float impulse) {

@@ -103,6 +103,7 @@ private:
     bool IsNearMesh(std::size_t meshIndex, const Vec3& localPoint);
     void Dent(std::size_t meshIndex, const Vec3& localPoint, const Vec3& push);
     void DamageWheel(VEXO_CarController& car, float impulse);
+    void DetachWheel(VEXO_WheelCollider& wheel);
     void DamagePart(float impulse);
     void DamageLight(VEXO_CarController& car, float impulse);
 

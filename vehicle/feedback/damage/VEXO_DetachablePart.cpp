@@ -10,8 +10,6 @@ namespace ll {
 namespace {
 
 constexpr float kStrengthPerImpulse = 5;
-/// By DetachablePartType.
-constexpr float kDamageMultipliers[] = {1, 1.2f, 0.8f, 1.5f, 1.5f, 1};
 
 }  // namespace
 
@@ -81,7 +79,7 @@ void VEXO_DetachablePart::Follow(AxisSet translationAxes, AxisSet rotationAxes) 
 
 void VEXO_DetachablePart::OnCollision(float impulse) {
     if (!IsEnabled() || broken) return;
-    const float weight = useDamageWeighting ? kDamageMultipliers[static_cast<int>(partType)] : 1;
+    const float weight = useDamageWeighting ? damageMultipliers[static_cast<std::size_t>(partType)] : 1;
     strength = std::max(strength - impulse * kStrengthPerImpulse * weight, 0.0f);
     CheckJoint();
 }

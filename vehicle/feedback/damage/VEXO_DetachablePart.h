@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/ParentConstraint.h"
 #include "vehicle/core/VEXO_Component.h"
@@ -13,6 +15,9 @@ enum class DetachablePartType { Hood, Trunk, Door, Bumper_F, Bumper_R, Other };
 /// to, and then until it falls off. Its meshes and colliders go on its children, because it moves itself to the hinge.
 class VEXO_DetachablePart : public VEXO_Component {
 public:
+    /// What a hit counts for, by DetachablePartType: bumpers give way soonest, doors last.
+    static constexpr std::array<float, 6> damageMultipliers{1, 1.2f, 0.8f, 1.5f, 1.5f, 1};
+
     Ref<ConfigurableJoint> joint;
     Ref<RigidBody> rigid;
     VEXO_Joint jointProperties;  ///< the joint as it was set up
@@ -27,7 +32,7 @@ public:
     int detachPoint = 0;             ///< the strength at which it falls off
     float deactiveAfterSeconds = 5;  ///< how long it then lies about
     Vec3 addTorqueAfterLoose;        ///< N m for each m/s, as the wind tugs at it
-    bool useDamageWeighting = true;  ///< by `partType`: bumpers give way soonest, doors last
+    bool useDamageWeighting = true;  ///< by `partType`, from `damageMultipliers`
     bool broken = false;
 
     ConfigurableJoint* Joint();

@@ -4,9 +4,9 @@
 
 namespace ll {
 
-ParentConstraint& VEXO_ParentConst::GetParentConstraint() {
-    if (!parentConstraint) parentConstraint = Owner().Get<ParentConstraint>();
-    if (!parentConstraint) parentConstraint = Owner().Add<ParentConstraint>();
+ll::ParentConstraint& VEXO_ParentConst::ParentConstraint() {
+    if (!parentConstraint) parentConstraint = Owner().Get<ll::ParentConstraint>();
+    if (!parentConstraint) parentConstraint = Owner().Add<ll::ParentConstraint>();
     return *parentConstraint;
 }
 

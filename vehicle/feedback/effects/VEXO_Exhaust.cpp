@@ -50,6 +50,7 @@ void VEXO_Exhaust::Flame() {
     if (!running && particle) particle->emission.enabled = false;
     if (running && car->throttleInput_V >= kLiftedThrottle) flameTime = 0;
 
+    // A stalled engine ends a pop as well, or the pop's sound, which follows this flag, would go on for good.
     popping = running && IsPopDue(*car);
     if (flame) flame->emission.enabled = popping;
     if (flameLight) flameLight->intensity = 0;
@@ -87,6 +88,8 @@ void VEXO_Exhaust::OnStart() {
 
 void VEXO_Exhaust::OnFrame() {
     if (!particle) return;
+    // A car that has lost its engine part is treated as one whose engine stopped: its flames and flare go out with
+    // the smoke instead of burning on as they were.
     Smoke();
     Flame();
     LensFlare_SRP();

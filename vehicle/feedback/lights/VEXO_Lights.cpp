@@ -56,7 +56,10 @@ VEXO_Lights::Lamps VEXO_Lights::OfTypes(std::initializer_list<LightType> types) 
 }
 
 void VEXO_Lights::CheckLights() {
-    std::erase_if(lights, [](const VEXO_Light* lamp) { return !lamp; });
+    // One pass by index: the lamp that moves into a freed place waits for the next frame's pass.
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        if (!lights[i]) lights.erase(lights.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void VEXO_Lights::Inputs() {
