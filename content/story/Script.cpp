@@ -11,7 +11,7 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
     {"Four Litres", "Two cans are all that's left. Fetch each and pour it into the filler on the van's left side.", 20},
     {"Packed Lunch", "Fetch the food from beside the porch. Open the van's side door and put it on the table.", 15},
     {"Something Sharp", "Take the machete from the chopping block. It isn't for firewood any more.", 20},
-    {"Something Louder", "Take Dad's colt from the picnic table at the back.", 25},
+    {"Something Louder", "Take Dad's old Colt revolver from the picnic table at the back.", 25},
     {"Nothing to Stay For", "Step in through the van's side door and take the driver's seat. Don't bother locking up.",
      30},
     {"Drive, and Mind the Fuel", "", 100},
