@@ -227,6 +227,12 @@ private:
         offered.Destroy();
         Wait(3);
 
+        // What is carried in both hands sits low, where the slots and their prompts are.
+        for (const auto& [data, name] : {std::pair{items::Accumulator(), "battery"}, {items::Supplies(), "box"}}) {
+            items::TemplateOf(items::KindOf(data)).Instantiate(eye.Position() + eye.Forward()).Interact();
+            TakePanel(fmt::format("carrying {}", name));
+        }
+
         WeaponManager::Instance->UnlockNewWeapon(WeaponType::Machete);
         WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
         hud.ActiveSelectVeaponButton(true);
