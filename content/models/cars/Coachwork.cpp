@@ -172,10 +172,10 @@ Model Seat(float width, const Color& cloth, bool headrest) {
     const float half = width / 2;
     Model back{BevelBlock({-half, 0, -0.06f}, {half, 0.56f, 0.06f}, 0.04f, cloth),
                BevelBlock({-width * 0.3f, 0.06f, 0}, {width * 0.3f, 0.5f, 0.075f}, 0.015f, cloth.Shaded(1.18f)),
-               // The cushion's pleats.
-               Box({width * 0.6f, 0.008f, 0.006f}, seam).At(0, 0.17f, 0.075f).Repeated(3, {0, 0.11f, 0}),
                // The hard shell behind, with a pocket, and the piping where it meets the cloth.
-               BevelBlock({-half + 0.05f, 0.04f, -0.078f}, {half - 0.05f, 0.5f, -0.05f}, 0.012f, shell),
+               Block({-half + 0.05f, 0.04f, -0.078f}, {half - 0.05f, 0.5f, -0.05f}, shell).Without([](const Face& f) {
+                   return f.Normal().z > 0.5f;
+               }),
                Block({-half + 0.09f, 0.08f, -0.09f}, {half - 0.09f, 0.24f, -0.07f}, shell.Shaded(0.85f)),
                Box({width - 0.13f, 0.01f, 0.006f}, seam).At(0, 0.24f, -0.092f),
                Box({0.01f, 0.47f, 0.008f}, seam).At(half - 0.06f, 0.27f, -0.079f).PairedX(),
