@@ -12,9 +12,8 @@
 namespace ll::hud {
 namespace {
 
-/// Thumbs rest a little in from the corners.
-constexpr float kInset = 36;
-constexpr float kSpacing = 20;
+constexpr float kInset = kTouchInset;
+constexpr float kSpacing = kTouchSpacing;
 constexpr float kArrowSize = 132;
 constexpr float kSmallButtonSize = 78;
 const Vec2 kThrottleSize{112, 196};
@@ -124,6 +123,11 @@ void AddSwitches(Object& canvas) {
 }
 
 }  // namespace
+
+Vec2 PedalsCorner() {
+    return Vec2(kInset) +
+           Vec2{kThrottleSize.x + kSpacing + kBrakeSize.x, kThrottleSize.y + kSpacing + kSmallButtonSize};
+}
 
 Template<VEXO_MobileInputs> TouchCanvas() {
     return {"Touch Controls", [](Object& root) {

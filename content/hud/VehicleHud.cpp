@@ -4,6 +4,7 @@
 
 #include "content/hud/BindingWidgets.h"
 #include "content/hud/Dial.h"
+#include "content/hud/TouchCanvas.h"
 #include "content/hud/Widgets.h"
 #include "platform/input/Cursor.h"
 #include "vehicle/extras/ui/VEXO_UIManager.h"
@@ -19,6 +20,10 @@ using ButtonType = VEXO_UI_DashboardButton::ButtonType;
 
 constexpr float kDialSize = 190;
 constexpr float kLevelsSize = kDialSize + 28;
+/// The badges of the levels reach below the dial, from its middle.
+constexpr float kBadgeBottom = 96;
+/// The lamps keep this far above the dial.
+constexpr float kTelltaleGap = 16;
 
 Object& AddDashboardButton(Object& parent, std::string name, const Place& place, Glyph glyph, ButtonType type,
                            Key key = Key::None) {
@@ -36,14 +41,16 @@ Image& AddLevel(Object& cluster, std::string name, Glyph glyph, float side, Colo
         return arc;
     };
     addArc("Track", theme::kPanel);
-    const Place below{anchor::kCenter, {side * 88, -82}, {28, 28}};
+    const Place below{anchor::kCenter, {side * 88, 14 - kBadgeBottom}, {28, 28}};
     AddRing(cluster, "Badge", below, theme::kPanel);
     AddGlyph(cluster, glyph, {below.anchor, below.offset, {17, 17}}, color);
     return addArc(std::move(name), color);
 }
 
 void AddTelltales(Object& cluster, VEXO_UIManager& manager) {
-    Object& row = AddStack(cluster, "Telltales", {anchor::kTop, {0, 40}, {0, 32}}, Stack::Direction::Right, 4, 8);
+    constexpr float kHeight = 32;
+    Object& row = AddStack(cluster, "Telltales", {anchor::kTop, {0, kTelltaleGap + kHeight}, {0, kHeight}},
+                           Stack::Direction::Right, 4, 8);
     AddSurface(row, theme::kRaised.WithAlpha(0.72f), 16);
     const auto addLamp = [&row](Glyph glyph) -> Image& { return AddGlyph(row, glyph, Sized(24, 20)); };
     // An aid's lamp is a plate behind dark letters.
@@ -96,14 +103,15 @@ Object& AddSelector(Object& cluster, const Place& place) {
     return selector;
 }
 
-void AddGearControls(Object& cluster, VEXO_UIManager& manager) {
+/// `corner` is the bottom right one of the column, from the screen's.
+void AddGearControls(Object& dashboard, VEXO_UIManager& manager, Vec2 corner) {
     const float size = RowHeight();
-    const float x = -size - 34;
-    manager.gearUp = AddDashboardButton(cluster, "Gear Up", {anchor::kBottomLeft, {x, size + kGap}, Vec2(size)},
+    const auto at = [corner](float height) { return Vec2{corner.x, corner.y + height}; };
+    manager.gearUp = AddDashboardButton(dashboard, "Gear Up", {anchor::kBottomRight, at(size + kGap), Vec2(size)},
                                         Glyph::Plus, ButtonType::GearUp);
-    manager.gearDown = AddDashboardButton(cluster, "Gear Down", {anchor::kBottomLeft, {x, 0}, Vec2(size)}, Glyph::Minus,
-                                          ButtonType::GearDown);
-    manager.dnrp = AddSelector(cluster, {anchor::kBottomLeft, {x, 0}, {size, 4 * size}});
+    manager.gearDown = AddDashboardButton(dashboard, "Gear Down", {anchor::kBottomRight, at(0), Vec2(size)},
+                                          Glyph::Minus, ButtonType::GearDown);
+    manager.dnrp = AddSelector(dashboard, {anchor::kBottomRight, at(0), {size, 4 * size}});
     for (Object* control : {manager.gearUp, manager.gearDown, manager.dnrp}) control->SetActive(false);
 }
 
@@ -138,12 +146,20 @@ Object& AddMarker(Object& dashboard, std::string text, Glyph glyph, Color color)
 void AddDashboard(Object& root, VEXO_UIManager& manager) {
     Object& dashboard = AddLayer(root, "Dashboard");
     manager.dashboard = dashboard;
-    // On a touch screen it lies between the steering and the pedals.
-    const Place place = IsTouchDevice() ? Place{anchor::kBottom, {190, kMargin}, Vec2(kDialSize)}
-                                        : Place{anchor::kBottomRight, {-2 * kMargin, kMargin}, Vec2(kDialSize)};
-    Object& cluster = AddGroup(dashboard, "Gauges", place);
+    // The car is in the middle of the screen, so the gauges keep to its right. On a touch screen they stand over the
+    // pedals, out of the right thumb's way, and the gears lie beside the brake, within its reach.
+    const float gaugesBelow = kBadgeBottom - kDialSize / 2;
+    const float gaugesBeside = kLevelsSize / 2 - kDialSize / 2;
+    Vec2 gauges{-2 * kMargin, kMargin};
+    Vec2 gears{gauges.x - kDialSize - gaugesBeside - 2 * kGap, kMargin};
+    if (IsTouchDevice()) {
+        const Vec2 pedals = PedalsCorner();
+        gauges = {-(pedals.x + kTouchInset - kDialSize) / 2, pedals.y + kGap + gaugesBelow};
+        gears = {-pedals.x - kTouchSpacing, kTouchInset};
+    }
+    Object& cluster = AddGroup(dashboard, "Gauges", {anchor::kBottomRight, gauges, Vec2(kDialSize)});
     AddGauges(cluster, manager);
-    AddGearControls(cluster, manager);
+    AddGearControls(dashboard, manager, gears);
     AddSwitches(dashboard);
     manager.recording = AddMarker(dashboard, "RECORDING", Glyph::Record, theme::kDanger);
     manager.replaying = AddMarker(dashboard, "REPLAY", Glyph::Play, theme::kAccent);

@@ -9,7 +9,7 @@ class VEXO_UIManager;
 namespace hud {
 
 /// The vehicle simulation's overlay: gauges, dashboard buttons, the banner, and the options with the rebinding rows.
-/// It leaves the top left corner and the two bottom ones of a touch screen free.
+/// It leaves the top left corner free, the middle where the car is, and on a touch screen the steering and the pedals.
 Template<VEXO_UIManager> VehicleHud();
 
 /// Adds the options window and the rebinding window, both hidden, to the HUD's canvas.

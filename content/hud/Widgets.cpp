@@ -129,6 +129,8 @@ Text& AddParagraph(Object& parent, std::string_view text, const Place& place, co
     Text& paragraph = AddLabel(parent, text, place, style);
     paragraph.Owner().Require<UiRect>().size.y = 0;
     paragraph.wraps = true;
+    // Centred lines look best even; a left-aligned column fills its width.
+    paragraph.balanced = place.anchor.x == anchor::kCenter.x;
     paragraph.fit = Text::Fit::Height;
     return paragraph;
 }

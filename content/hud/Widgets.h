@@ -65,7 +65,7 @@ Image& AddPicture(Object& parent, std::string name, const Place& place, Sprite s
 Text& AddLabel(Object& parent, std::string_view text, const Place& place, const theme::TextStyle& style = theme::kBody);
 /// One line on a dark plate, for text straight over the world. The plate is gone while the text is empty.
 Text& AddTag(Object& parent, std::string_view text, Vec2 anchor, Vec2 offset, const theme::TextStyle& style);
-/// Wraps at its width and is as high as its lines.
+/// Wraps at its width and is as high as its lines. Centred, its lines are balanced.
 Text& AddParagraph(Object& parent, std::string_view text, const Place& place,
                    const theme::TextStyle& style = theme::kBody);
 

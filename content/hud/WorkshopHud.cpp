@@ -105,6 +105,8 @@ void AddStationPanel(VEXO_UIManager& drivingHud) {
     panel.SetActive(false);
     menu.done.onClick.Add(&panel, [&panel] { panel.SetActive(false); });
     drivingHud.customization = panel;
+    // On a touch screen the gauges stand where the panel reaches, so they make way while it is open.
+    if (IsTouchDevice()) panel.Add<StandIn>().replaced = {drivingHud.dashboard->Find("Gauges")};
 }
 
 }  // namespace ll::hud

@@ -62,11 +62,22 @@ void Text::Paint(Brush& brush, const Rect& rect) const {
 
 const std::vector<Text::Line>& Text::Lines(float width) const {
     const float wrapWidth = wraps && fit != Fit::Width ? width / fontSize : kNoWrap;
-    if (brokenFor.text != text || brokenFor.wrapWidth != wrapWidth || brokenFor.letterSpacing != letterSpacing ||
-        brokenFor.bold != bold || brokenFor.evenDigits != evenDigits) {
-        brokenFor = {text, wrapWidth, letterSpacing, bold, evenDigits};
-        BreakLines(wrapWidth);
+    const LineKey key{text, wrapWidth, letterSpacing, bold, evenDigits, balanced};
+    if (brokenFor == key) return lines;
+    brokenFor = key;
+    BreakLines(wrapWidth);
+    if (!balanced || wrapWidth == kNoWrap || lines.size() < 2) return lines;
+
+    // The narrowest width that breaks into no more lines, to a hundredth of the font size.
+    const std::size_t count = lines.size();
+    float fits = wrapWidth;
+    float tooNarrow = 0;
+    while (fits - tooNarrow > 0.01f) {
+        const float middle = (fits + tooNarrow) / 2;
+        BreakLines(middle);
+        (lines.size() > count ? tooNarrow : fits) = middle;
     }
+    BreakLines(fits);
     return lines;
 }
 
@@ -74,19 +85,22 @@ void Text::BreakLines(float wrapWidth) const {
     lines.clear();
     Line line;
     std::optional<Line> upToSpace;
+    char32_t previous = 0;
     for (std::size_t at = 0; at < text.size();) {
         const char32_t letter = NextLetter(text, at);
         if (letter == U' ') upToSpace = line;
-        const float advance = AdvanceOf(letter);
+        const float advance = KernOf(previous, letter) + AdvanceOf(letter);
         if (letter == U'\n' || (upToSpace && line.width + advance > wrapWidth)) {
             if (letter != U'\n') line = *upToSpace;
             lines.push_back(line);
             at = line.end + 1;
             line = {at, at};
             upToSpace.reset();
+            previous = 0;
         } else {
             line.end = at;
             line.width += advance;
+            previous = letter;
         }
     }
     if (!text.empty()) lines.push_back(line);
@@ -97,6 +111,13 @@ float Text::AdvanceOf(char32_t letter) const {
     return Font::Get(bold).Advance(even ? U'0' : letter) + letterSpacing;
 }
 
+float Text::KernOf(char32_t left, char32_t right) const {
+    const auto isDigit = [](char32_t letter) { return letter >= U'0' && letter <= U'9'; };
+    // Even digits stay even: kerning would make a counter's width change with its value.
+    if (left == 0 || (evenDigits && (isDigit(left) || isDigit(right)))) return 0;
+    return Font::Get(bold).Kern(left, right);
+}
+
 void Text::PaintLine(Brush& brush, const Line& line, Vec2 pen, float size, Color ink) const {
     const float pixelsPerUnit = brush.PixelsPerUnit();
     const float wanted = std::max(1.0f, std::round(size * pixelsPerUnit / Atlas::kSizeStep)) * Atlas::kSizeStep;
@@ -104,8 +125,11 @@ void Text::PaintLine(Brush& brush, const Line& line, Vec2 pen, float size, Color
     const float unitsPerTexel = wanted / rastered / pixelsPerUnit;
 
     float along = 0;  // in font sizes
+    char32_t previous = 0;
     for (std::size_t at = line.begin; at < line.end;) {
         const char32_t letter = NextLetter(text, at);
+        along += KernOf(previous, letter);
+        previous = letter;
         const float advance = AdvanceOf(letter);
         const float spare = (advance - Font::Get(bold).Advance(letter)) / 2;
         float x = (along + spare) * size * pixelsPerUnit;

@@ -20,6 +20,8 @@ public:
     Vec2 alignment = anchor::kCenter;
     /// Breaks lines between words at the rectangle's width. Off: a line that is too long is drawn smaller.
     bool wraps = false;
+    /// Wrapped lines are made as even as their number allows, which leaves no word alone on the last one.
+    bool balanced = false;
     Fit fit = Fit::None;
     /// Added at each end of a fitted side, which is never shorter than the rectangle's own size unless the text is
     /// empty.
@@ -50,11 +52,15 @@ private:
         float letterSpacing = 0;
         bool bold = false;
         bool evenDigits = false;
+        bool balanced = false;
+        bool operator==(const LineKey&) const = default;
     };
 
     const std::vector<Line>& Lines(float width) const;
     void BreakLines(float wrapWidth) const;
     float AdvanceOf(char32_t letter) const;
+    /// Kerning between two letters in a line, in font sizes; none for a letter that starts a line.
+    float KernOf(char32_t left, char32_t right) const;
     void PaintLine(Brush& brush, const Line& line, Vec2 pen, float size, Color ink) const;
 
     std::string text;

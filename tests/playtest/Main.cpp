@@ -5,6 +5,7 @@
 #include "tests/playtest/Monkey.h"
 #include "tests/playtest/Soak.h"
 #include "tests/playtest/Story.h"
+#include "tests/playtest/Stuck.h"
 #include "tests/playtest/Tour.h"
 
 namespace ll {
@@ -42,6 +43,16 @@ void AddCommands(CLI::App& app, Report& report) {
     const auto tour = AddCommand(app, report, "tour", "Take a picture of every scene, piece, panel and view", &RunTour);
     tour.parser.add_option("DIR", tour.options.directory, "Where the pictures go")->required();
     tour.parser.add_option("--size", tour.options.size)->type_name("WxH")->capture_default_str();
+
+    const auto stuck = AddCommand(app, report, "stuck", "Walk and drive off the road everywhere, and back", &RunStuck);
+    stuck.parser.add_option("--piece", stuck.options.piece, "Only this piece")->capture_default_str();
+    stuck.parser.add_option("--spacing", stuck.options.spacing, "Metres between starts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    stuck.parser.add_option("--angles", stuck.options.angles)->check(CLI::Range(2, 36))->capture_default_str();
+    stuck.parser.add_option("--input", stuck.options.input)
+        ->check(CLI::IsMember({"keyboard", "touch"}))
+        ->capture_default_str();
 
     const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);
     monkey.parser.add_option("--scene", monkey.options.scene)->capture_default_str();

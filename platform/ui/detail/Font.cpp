@@ -33,6 +33,7 @@ Font::Font(std::string_view file) {
     if (FT_Init_FreeType(&library) || FT_New_Memory_Face(library, bytes, std::ssize(file), 0, &face)) {
         throw std::runtime_error("The built-in font cannot be read.");
     }
+    kerning = Kerning(file);
 }
 
 Font::~Font() {
@@ -44,6 +45,17 @@ float Font::Advance(char32_t letter) {
     FT_Fixed advance = 0;
     if (isNew && !FT_Get_Advance(face, FT_Get_Char_Index(face, letter), FT_LOAD_NO_SCALE, &advance)) {
         entry->second = static_cast<float>(advance) / face->units_per_EM;
+    }
+    return entry->second;
+}
+
+float Font::Kern(char32_t left, char32_t right) {
+    const auto [entry, isNew] = kerns.try_emplace(std::uint64_t{left} << 32 | right);
+    if (isNew && !kerning.IsEmpty()) {
+        const auto glyph = [this](char32_t letter) {
+            return static_cast<std::uint16_t>(FT_Get_Char_Index(face, letter));
+        };
+        entry->second = static_cast<float>(kerning.Between(glyph(left), glyph(right))) / face->units_per_EM;
     }
     return entry->second;
 }

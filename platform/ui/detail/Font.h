@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/Vector.h"
+#include "platform/ui/detail/Kerning.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -33,6 +34,8 @@ public:
 
     /// In font sizes.
     float Advance(char32_t letter);
+    /// What is added to the left letter's advance when the right one follows it, in font sizes.
+    float Kern(char32_t left, char32_t right);
     /// `shift` moves the letter right by a part of a pixel.
     Bitmap Raster(char32_t letter, float pixelSize, float shift);
 
@@ -42,6 +45,8 @@ private:
     FT_LibraryRec_* library = nullptr;
     FT_FaceRec_* face = nullptr;
     std::unordered_map<char32_t, float> advances;
+    Kerning kerning;
+    std::unordered_map<std::uint64_t, float> kerns;
 };
 
 }  // namespace ll

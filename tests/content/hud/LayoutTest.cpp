@@ -6,11 +6,16 @@
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
 #include "platform/core/Scenes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestWidgets.h"
 #include "tests/support/TestWorld.h"
 #include "vehicle/core/VEXO.h"
+#include "vehicle/core/VEXO_CarController.h"
+#include "vehicle/core/VEXO_SceneManager.h"
 #include "vehicle/extras/ui/VEXO_UIManager.h"
 
 namespace ll {
@@ -128,6 +133,45 @@ TEST_P(LayoutTest, TheMenuAndTheDemos) {
     }
     Load("demo");
     ExpectTidy(RootObjects());
+}
+
+TEST_P(LayoutTest, TheDrivingWidgetsLeaveTheCarInSight) {
+    Load("proving-ground");
+    const VEXO_UIManager& hud = *VEXO_UIManager::Instance();
+    for (Object* gears : {hud.dnrp, hud.gearUp, hud.gearDown}) gears->SetActive(true);
+    const Object& car = VEXO_SceneManager::Instance().activePlayerVehicle->Owner();
+    for (const Vec2& screen : kScreens) {
+        test.world.SetScreenSize(screen);
+        test.RunFrames(2);
+        // The box round the car, as the chase camera sees it.
+        const WorldBounds box = RendererBounds(car);
+        Rect seen{Vec2(1e6f), Vec2(-1e6f)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Point place{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel(Camera::Main()->WorldToScreen(place));
+            seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+        }
+        ASSERT_GT(seen.Size().x, screen.x * 0.1f);
+
+        std::vector<Ref<Image>> images;
+        for (const Object* root : RootObjects()) root->CollectInChildren(images, Inactive::Skip);
+        int looked = 0;
+        for (const Image* image : images) {
+            const UiRect& rect = image->Owner().Require<UiRect>();
+            const Rect bounds = rect.ScreenBounds();
+            if (!rect.GetCanvas() || rect.GetCanvas()->PaintsInWorld() || image->color.a == 0 ||
+                bounds.Size().x > screen.x / 2 || bounds.Size().y > screen.y / 2)
+                continue;
+            ++looked;
+            EXPECT_FALSE(bounds.Overlaps(seen)) << Describe(*image);
+        }
+        EXPECT_GT(looked, 30);
+        const auto boundsOf = [&](const char* name) {
+            return hud.dashboard->Find(name)->Require<UiRect>().ScreenBounds();
+        };
+        EXPECT_FALSE(boundsOf("Gauges/Telltales").Overlaps(boundsOf("Gauges"))) << screen.x;
+    }
 }
 
 TEST_P(LayoutTest, TheWorkshopAndTheShowcase) {

@@ -111,6 +111,29 @@ TEST_F(WidgetTest, TextStaysInsideItsRectangleWhateverItHolds) {
     }
 }
 
+TEST(TextTest, BalancedLinesAreEvenInAsFewLinesAsGreedyOnes) {
+    Text text;
+    text.wraps = true;
+    text.fontSize = 16;
+    // Greedy breaks leave "brake" alone and a short last line; balanced ones halve the first text.
+    const struct {
+        const char* words;
+        float width;
+        float mostOfGreedyWidth;
+    } cases[] = {{"To get out, stop and release the brake", 270, 0.7f},
+                 {"He won't be needing it. Take the van's key from the crate, where the light is.", 330, 0.95f},
+                 {"One line only", 300, 1}};
+    for (const auto& [words, width, mostOfGreedyWidth] : cases) {
+        text.SetText(words);
+        text.balanced = false;
+        const Vec2 greedy = text.Measure(width);
+        text.balanced = true;
+        const Vec2 balanced = text.Measure(width);
+        EXPECT_EQ(balanced.y, greedy.y) << words;
+        EXPECT_LE(balanced.x, greedy.x * mostOfGreedyWidth) << words;
+    }
+}
+
 TEST_F(WidgetTest, AnImagePaintsOnlyItsFilledPart) {
     Image& bar = AddWidget(root, "Bar", anchor::kBottomLeft, {100, 100}, {200, 200}).Owner().Add<Image>();
     bar.fillAmount = 0.25f;
