@@ -23,6 +23,8 @@ void AddSideDoor(Object& van, const models::BodyPanel& panel) {
     door.Add<Outline>();
     auto& handle = door.Add<OpenCarDoor>();
     handle.door = door;
+    // Folded back along the cab, it leaves the doorway clear from either side.
+    handle.openYaw = -165;
     handle.isUseWithoutItem = true;
 }
 

@@ -26,7 +26,8 @@ constexpr float kUsualStick = 0.5f;
 Camera& AddCamera(Object& object) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = 64;
-    camera.nearClip = 0.08f;
+    // Close enough that the walker's capsule keeps its corners out of whatever the walker leans on.
+    camera.nearClip = 0.06f;
     object.Add<AudioListener>();
     return camera;
 }

@@ -7,11 +7,10 @@
 namespace ll {
 
 void OpenCarDoor::OpenDoor() {
-    constexpr float kOpenYaw = -90;
     constexpr float kSwingSeconds = 1;
     isOpened = !isOpened;
     Stop(swing);
-    swing = Tween::LocalRotate(*door, Yaw(isOpened ? kOpenYaw : 0), kSwingSeconds);
+    swing = Tween::LocalRotate(*door, Yaw(isOpened ? openYaw : 0), kSwingSeconds);
 
     if (!SoundManager::Instance) return;
     if (isOpened) {

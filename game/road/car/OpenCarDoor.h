@@ -9,6 +9,7 @@ class OpenCarDoor : public ObjectForUse {
 public:
     Ref<Object> door;  ///< unturned while shut
     bool isOpened = false;
+    float openYaw = -90;  ///< degrees about its hinge, from shut to wide open
 
     std::string_view Prompt() const override { return isOpened ? "Close" : "Open"; }
     void UseObject() override { OpenDoor(); }

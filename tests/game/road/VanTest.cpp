@@ -4,6 +4,7 @@
 #include "game/road/car/RadioController.h"
 #include "game/road/props/TraderTrigger.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
 
 namespace ll {
@@ -48,6 +49,105 @@ TEST_F(VanTest, TheWalkerStepsInOnlyThroughTheOpenDoor) {
     const Vec3 inside = walkIn();
     EXPECT_LT(inside.x, 0.7f);
     EXPECT_NEAR(inside.y, places.standPoint.y, 0.1f);
+}
+
+/// The nearest the camera comes to the van's outside while the walker heads from `start` towards `target`, both in
+/// the van's space.
+float NearestToShell(const Vec3& p, const Mesh& shell) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 2 < shell.indices.size(); i += 3) {
+        const Vec3 a = shell.positions[shell.indices[i]], b = shell.positions[shell.indices[i + 1]],
+                   c = shell.positions[shell.indices[i + 2]];
+        // The closest point of the triangle, by the regions of its corners and edges.
+        const Vec3 ab = b - a, ac = c - a, ap = p - a;
+        const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+        Vec3 closest = a;
+        if (d1 > 0 || d2 > 0) {
+            const Vec3 bp = p - b, cp = p - c;
+            const float d3 = Dot(ab, bp), d4 = Dot(ac, bp), d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+            const float va = d3 * d6 - d5 * d4, vb = d5 * d2 - d1 * d6, vc = d1 * d4 - d3 * d2;
+            if (d3 >= 0 && d4 <= d3) {
+                closest = b;
+            } else if (d6 >= 0 && d5 <= d6) {
+                closest = c;
+            } else if (vc <= 0 && d1 >= 0 && d3 <= 0) {
+                closest = a + ab * (d1 / (d1 - d3));
+            } else if (vb <= 0 && d2 >= 0 && d6 <= 0) {
+                closest = a + ac * (d2 / (d2 - d6));
+            } else if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
+                closest = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+            } else {
+                const float sum = va + vb + vc;
+                closest = a + ab * (vb / sum) + ac * (vc / sum);
+            }
+        }
+        nearest = std::min(nearest, Length(p - closest));
+    }
+    return nearest;
+}
+
+TEST_F(VanTest, AWalkerComingAtTheDoorwayAtAnAngleStepsInWithoutJumping) {
+    StandByVan(places.doorstep + kRight * 0.4f);
+    LookAt(*FindInScene<OpenCarDoor>());
+    Press(Key::F);
+    RunSeconds(1.1);
+    const Vec3 doorway{1.1f, 0, places.doorstep.z};
+    struct Approach {
+        float degrees;  // from straight on; towards the nose is positive
+        bool sprint;
+    };
+    for (const Approach approach : {Approach{0, false},
+                                    {35, false},
+                                    {-35, false},
+                                    {50, false},
+                                    {-50, false},
+                                    {35, true},
+                                    {-45, true},
+                                    {60, false}}) {
+        SCOPED_TRACE(testing::Message() << approach.degrees << " degrees" << (approach.sprint ? ", sprinting" : ""));
+        const float turn = approach.degrees * kDegToRad;
+        const Vec3 start = doorway + Vec3{std::cos(turn), 0, std::sin(turn)} * 2.2f;
+        StandByVan(start);
+        LookAt(Van().TransformPoint(places.standPoint + kUp * 1.6f));
+        if (approach.sprint) hands::Hold(Key::LeftShift);
+        Walk(1.4);
+        hands::Release(Key::LeftShift);
+        const Vec3 inside = Van().InverseTransformPoint(Walker().Position());
+        EXPECT_LT(inside.x, 0.8f);
+        EXPECT_NEAR(inside.y, places.standPoint.y, 0.1f);
+    }
+}
+
+TEST_F(VanTest, WalkingIntoTheVanNeverPutsTheCameraInsideItsBody) {
+    const Mesh& shell = *models::CamperBody().shell;
+    const Camera& camera = Eye().Require<Camera>();
+    // How far the near plane's corners reach from the eye, on the widest screen the game is played on.
+    const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * kDegToRad);
+    const float reach = Length(Vec3(halfHeight * 2.4f, halfHeight, camera.nearClip));
+    struct Run {
+        Vec3 from, towards;
+        bool sprint;
+    };
+    const Run runs[]{{{3, 0, -2}, {0, 1.6f, -2}, true},        {{3, 0, 1.2f}, {0, 1.6f, 1.2f}, false},
+                     {{-3, 0, -1}, {0, 1.6f, -1}, true},       {{-3, 0, 2}, {0, 1.6f, 1.4f}, false},
+                     {{0.6f, 0, -5}, {0.6f, 1.6f, 0}, true},   {{0.5f, 0, 5}, {0.5f, 1.6f, 0}, true},
+                     {{3, 0, 2.5f}, {0, 1.6f, 0.8f}, false},   {{2.5f, 0, -4}, {0, 1.6f, -1.5f}, true},
+                     {{-2.5f, 0, 3.5f}, {0, 1.6f, 1.5f}, true}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << "from " << run.from.x << ", " << run.from.z);
+        StandByVan(run.from);
+        LookAt(Van().TransformPoint(run.towards));
+        if (run.sprint) hands::Hold(Key::LeftShift);
+        hands::Hold(Key::W);
+        float nearest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            nearest = std::min(nearest, NearestToShell(Van().InverseTransformPoint(Eye().Position()), shell));
+        }
+        hands::Release(Key::W);
+        hands::Release(Key::LeftShift);
+        EXPECT_GT(nearest, reach);
+    }
 }
 
 TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
