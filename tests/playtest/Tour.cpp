@@ -20,6 +20,7 @@
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
+#include "game/road/car/OpenCarDoor.h"
 #include "game/road/enemies/EnemyController.h"
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "game/shell/CharacterCanvas.h"
@@ -112,6 +113,13 @@ public:
         Take("view van back");
         LookFrom(van.TransformPoint(stand), van.TransformPoint(stand + Vec3{-0.2f, 0.75f, 1.1f}));
         Take("view van seats");
+        van.GetInChildren<OpenCarDoor>()->OpenDoor();
+        Wait(1.2);
+        const Vec3 doorstep = models::GetCamperFittings().doorstep;
+        LookFrom(van.TransformPoint(doorstep + Vec3{0.6f, 0, 2.2f}), van.TransformPoint({0.3f, 1.2f, doorstep.z}));
+        Take("view van doorway");
+        van.GetInChildren<OpenCarDoor>()->OpenDoor();
+        Wait(1.2);
         LookFrom(road::Yard().walker.position, road::Yard().key.position);
         Take("view yard key");
         const Point key = road::Yard().key.position;
