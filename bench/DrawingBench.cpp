@@ -53,12 +53,15 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     if (!robot.Board()) return state.SkipWithError(robot.Trouble().c_str());
 
     std::vector<double> milliseconds;
-    double triangles = 0;
+    double triangles = 0, shadowTriangles = 0, draws = 0;
     robot.runFrame = [&] {
         const auto start = std::chrono::steady_clock::now();
         world.RunFrame(kFrame);
         benchmark::DoNotOptimize(TakeScreenshot());
-        triangles += static_cast<double>(OffScreenRenderer().GetStatistics().triangles);
+        const Renderer::Statistics drawn = OffScreenRenderer().GetStatistics();
+        triangles += static_cast<double>(drawn.triangles);
+        shadowTriangles += static_cast<double>(drawn.shadowTriangles);
+        draws += static_cast<double>(drawn.meshDraws);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
@@ -69,8 +72,11 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     const auto percentile = [&](double share) {
         return milliseconds[static_cast<std::size_t>(share * (milliseconds.size() - 1))];
     };
-    state.counters["frames"] = static_cast<double>(milliseconds.size());
-    state.counters["mean_triangles"] = triangles / static_cast<double>(milliseconds.size());
+    const auto frames = static_cast<double>(milliseconds.size());
+    state.counters["frames"] = frames;
+    state.counters["mean_triangles"] = triangles / frames;
+    state.counters["mean_shadow_triangles"] = shadowTriangles / frames;
+    state.counters["mean_draws"] = draws / frames;
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p95_ms"] = percentile(0.95);
     state.counters["p99.9_ms"] = percentile(0.999);

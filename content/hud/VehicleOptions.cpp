@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/hud/BindingWidgets.h"
 #include "content/hud/VehicleHud.h"
 #include "content/hud/Widgets.h"
@@ -55,8 +57,11 @@ void AddSettings(Object& column) {
 
     AddOption(column, "Handling", presets, &VEXO_UI_SetBehaviorType::SetBehaviorType);
     AddOption(column, "Gearbox", {"Automatic", "Selector (D N R P)", "Manual"}, &VEXO_UI_SetGearbox::GetGearbox);
-    AddOption(column, "Touch steering", {"Arrows", "Tilt", "Wheel", "Joystick"},
-              &VEXO_UI_SetMobileController::SetMobileController);
+    // Each device shows only its own controls.
+    if (IsTouchDevice()) {
+        AddOption(column, "Touch steering", {"Arrows", "Tilt", "Wheel", "Joystick"},
+                  &VEXO_UI_SetMobileController::SetMobileController);
+    }
     AddOption(column, "Graphics", levels, &VEXO_UI_SetQuality::SetQualityLevel);
     AddOption(column, "Sound", {"On", "Paused"}, &VEXO_UI_SetAudio::SetAudio);
 }
@@ -102,11 +107,16 @@ Object& AddSpawner(Object& column, VEXO_Demo& demo) {
 
 void AddCommands(Object& column, VEXO_UIManager& manager, VEXO_Demo& demo) {
     Object& row = AddRow(column);
-    const Place third = Sized((kColumnWidth - 2 * kGap) / 3, RowHeight());
-    manager.rebindInputsButton = AddButton(row, "Controls", third, {Glyph::Keyboard});
-    manager.rebindInputsButton->onClick.Add(&manager, [&manager] { manager.rebindInputs->SetActive(true); });
-    AddButton(row, "Restart", third, {Glyph::Restart}).onClick.Add(&demo, &VEXO_Demo::RestartScene);
-    AddButton(row, "Quit", third, {Glyph::Exit}).onClick.Add(&demo, &VEXO_Demo::Quit);
+    // The keys can be rebound only where there are keys.
+    const bool keys = !IsTouchDevice();
+    const int count = keys ? 3 : 2;
+    const Place share = Sized((kColumnWidth - (count - 1) * kGap) / count, RowHeight());
+    if (keys) {
+        manager.rebindInputsButton = AddButton(row, "Controls", share, {Glyph::Keyboard});
+        manager.rebindInputsButton->onClick.Add(&manager, [&manager] { manager.rebindInputs->SetActive(true); });
+    }
+    AddButton(row, "Restart", share, {Glyph::Restart}).onClick.Add(&demo, &VEXO_Demo::RestartScene);
+    AddButton(row, "Quit", share, {Glyph::Exit}).onClick.Add(&demo, &VEXO_Demo::Quit);
 }
 
 }  // namespace
@@ -124,12 +134,11 @@ void AddVehicleOptions(VEXO_UIManager& manager) {
     Object& columns = AddStack(window.body, "Columns", {}, Stack::Direction::Right, kColumnGap);
     Object& left = AddColumn(columns, "SETTINGS");
     AddSettings(left);
-    columns.Require<UiRect>().size.y = left.Require<UiRect>().Size().y;
-
     Object& right = AddColumn(columns, "DRIVER AIDS AND CAR");
     AddAids(right);
     manager.spawnPrototypeVehicles = AddSpawner(right, demo);
     AddCommands(right, manager, demo);
+    columns.Require<UiRect>().size.y = std::max(left.Require<UiRect>().Size().y, right.Require<UiRect>().Size().y);
     manager.rebindInputs = AddRebindWindow(windows);
 }
 

@@ -7,6 +7,7 @@
 #include "game/player/weapons/WeaponManager.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
+#include "platform/ui/Hotkey.h"
 #include "platform/ui/touch/TouchButton.h"
 #include "platform/ui/touch/TouchLookPad.h"
 #include "platform/ui/touch/TouchStick.h"
@@ -27,6 +28,9 @@ const HeldButton kMoves[] = {
     {"Crouch", Key::C, Glyph::Crouch, {-138, 24}, 74},
     {"Sprint", Key::LeftShift, Glyph::Sprint, {-26, 138}, 74},
 };
+constexpr Vec2 kStickCorner{48, 40};  ///< from the bottom left corner
+constexpr float kStickSize = 204;
+
 const HeldButton kAttack{"Fire1", Key::MouseLeft, Glyph::Attack, {-126, 122}, 112};
 
 /// Without a touch screen a control has no picture and no area, and takes only its key.
@@ -46,7 +50,7 @@ void AddStickAndPad(Object& controls) {
         return;
     }
     AddLayer(controls, "Look").Add<TouchLookPad>();
-    Object& base = AddGroup(controls, "Move", {anchor::kBottomLeft, {48, 40}, {204, 204}});
+    Object& base = AddGroup(controls, "Move", {anchor::kBottomLeft, kStickCorner, Vec2(kStickSize)});
     AddRoundSurface(base, theme::kTouchFace.WithAlpha(0.3f));
     Object& knob = AddGroup(base, "Knob", Sized(84, 84));
     AddRoundSurface(knob, theme::kText.WithAlpha(0.45f));
@@ -84,19 +88,48 @@ private:
     bool listening = false;
 };
 
-void AddHints(Object& controls, Object& attack) {
-    AddKeyHints(controls, {{{"W", "A", "S", "D"}, "Walk"},
-                           {{"Shift"}, "Sprint"},
-                           {{"Space"}, "Jump"},
-                           {{"C"}, "Crouch"},
-                           {{"Esc"}, "Free the cursor"}});
+constexpr Key kDropKey = Key::G;
+constexpr Key kThrowKey = Key::T;
+
+/// The prompts for what is held head the list of keys; each is a hint that its key presses.
+HeldPrompts AddHints(Object& controls, Object& attack) {
+    Object& list = AddKeyHints(controls, {{{KeyLabel(kDropKey)}, "Drop"},
+                                          {{KeyLabel(kThrowKey)}, "Throw"},
+                                          {{"W", "A", "S", "D"}, "Walk"},
+                                          {{"Shift"}, "Sprint"},
+                                          {{"Space"}, "Jump"},
+                                          {{"C"}, "Crouch"},
+                                          {{"Esc"}, "Free the cursor"}});
     Object& weaponHints = AddKeyHints(attack, {{{"Click"}, "Attack"}, {{"R"}, "Reload"}}, anchor::kBottomRight);
     weaponHints.Add<ReloadHint>().row = weaponHints.Children().back();
+
+    const auto prompt = [&list](int index, const char* name, Key key) -> Button& {
+        Object& hint = *list.Children()[index];
+        hint.SetName(name);
+        hint.Add<Hotkey>(key);
+        hint.SetActive(false);
+        return hint.Add<Button>();
+    };
+    return {prompt(0, "Drop", kDropKey), prompt(1, "Throw", kThrowKey)};
+}
+
+/// A column of two discs over the stick, within reach of the left thumb: what is held in both hands fills the bottom
+/// of the view between the thumbs, and on a narrow screen nearly all of it.
+HeldPrompts AddHeldButtons(Object& controls) {
+    constexpr float kSize = theme::kTouchTarget;
+    constexpr float kSpacing = 16;
+    const auto button = [&controls](const char* name, Glyph glyph, Key key, int row) -> Button& {
+        const Vec2 corner{kStickCorner.x, kStickCorner.y + kStickSize + kSpacing + row * (kSize + kSpacing)};
+        Button& disc = AddRoundButton(controls, name, {anchor::kBottomLeft, corner, Vec2(kSize)}, {glyph, key});
+        disc.Owner().SetActive(false);
+        return disc;
+    };
+    return {button("Drop", Glyph::Drop, kDropKey, 0), button("Throw", Glyph::Throw, kThrowKey, 1)};
 }
 
 }  // namespace
 
-void AddWalkerControls(CharacterCanvas& canvas, const GameHudLinks& links) {
+HeldPrompts AddWalkerControls(CharacterCanvas& canvas, const GameHudLinks& links) {
     Object& controls = canvas.Owner().AddChild("Controls");
     AddScreenCanvas(controls, theme::kTouchControlsOrder);
     links.changer.playerControls = controls;
@@ -107,7 +140,7 @@ void AddWalkerControls(CharacterCanvas& canvas, const GameHudLinks& links) {
     for (const HeldButton& move : kMoves) AddHeldButton(controls, move);
     canvas.attackButton = AddHeldButton(controls, kAttack);
     canvas.attackButton->SetActive(false);
-    if (!IsTouchDevice()) AddHints(controls, *canvas.attackButton);
+    return IsTouchDevice() ? AddHeldButtons(controls) : AddHints(controls, *canvas.attackButton);
 }
 
 }  // namespace ll::hud

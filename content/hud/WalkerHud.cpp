@@ -35,7 +35,8 @@ void AddStatus(Object& root, CharacterCanvas& canvas) {
 
 void AddSlot(Object& row, int index) {
     Object& slot = AddGroup(row, fmt::format("Slot{}", index + 1), Sized(kSlotSize, kSlotSize));
-    AddSurface(slot);
+    // Nearly opaque: what is held in both hands lies behind the slots and would read through them.
+    AddSurface(slot, theme::kWindow);
     slot.Add<Button>();
     slot.Add<Hotkey>(DigitKey(index + 1));
 
@@ -75,7 +76,7 @@ Button& AddPrompt(Object& parent, std::string label, const ButtonOptions& option
     return button;
 }
 
-ObjectInteractPanel& AddInteraction(Object& root) {
+ObjectInteractPanel& AddInteraction(Object& root, const HeldPrompts& held) {
     Object& layer = AddLayer(root, "Interaction");
     auto& panel = layer.Add<ObjectInteractPanel>();
     panel.itemName = AddTag(layer, "", anchor::kCenter, {0, -44}, theme::kStrong.In(theme::kAccent));
@@ -92,10 +93,8 @@ ObjectInteractPanel& AddInteraction(Object& root) {
     // PlayerInteract reads the key itself.
     panel.takeButton->Owner().Require<Hotkey>().SetEnabled(false);
 
-    const Place aboveSlots{anchor::kBottom, {0, kMargin + kSlotSize + kGap}, {0, RowHeight()}};
-    Object& held = AddStack(layer, "Held", aboveSlots, Stack::Direction::Right);
-    panel.releaseButton = AddPrompt(held, "Drop", {Glyph::Drop, Key::G});
-    panel.throwButton = AddPrompt(held, "Throw", {Glyph::Throw, Key::T});
+    panel.releaseButton = held.drop;
+    panel.throwButton = held.toss;
 
     panel.takeButton->onClick.Add(&panel, [] { PlayerInteract::Instance->Interact(); });
     panel.releaseButton->onClick.Add(&panel, [] { PlayerObjectHolder::Instance->ReleaseObject(); });
@@ -129,10 +128,10 @@ void AddNotices(Object& root, CharacterCanvas& canvas) {
 void BuildCharacterCanvas(Object& root, const GameHudLinks& links) {
     AddScreenCanvas(root, theme::kPanelsOrder);
     auto& canvas = root.Add<CharacterCanvas>();
-    AddWalkerControls(canvas, links);
+    const HeldPrompts held = AddWalkerControls(canvas, links);
     AddStatus(root, canvas);
     AddInventory(root, canvas);
-    canvas.objectInteractPanel = AddInteraction(root);
+    canvas.objectInteractPanel = AddInteraction(root, held);
     AddNotices(root, canvas);
     AddWalkerWindows(canvas, links);
 }

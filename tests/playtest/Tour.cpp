@@ -1,6 +1,7 @@
 #include "tests/playtest/Tour.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -109,6 +110,8 @@ public:
         Take("view van forward");
         LookFrom(van.TransformPoint(stand), van.TransformPoint(stand + Vec3{0.2f, 1.2f, -3}));
         Take("view van back");
+        LookFrom(van.TransformPoint(stand), van.TransformPoint(stand + Vec3{-0.2f, 0.75f, 1.1f}));
+        Take("view van seats");
         LookFrom(road::Yard().walker.position, road::Yard().key.position);
         Take("view yard key");
         const Point key = road::Yard().key.position;
@@ -124,6 +127,15 @@ public:
         const Point verge = piece.Position() + course.At(road::Spot{z, 9});
         LookFrom(verge, piece.Position() + course.At(road::Spot{z + 12, 16}) + kUp * 0.8f);
         Take("view open ground");
+        LookFrom(piece.Position() + course.At(road::Spot{z + 20, -4}),
+                 piece.Position() + course.At(road::Spot{z + 26, -9}));
+        Take("view verge");
+
+        generator.SpawnUniquePiece(road::CommonPieces().at(1), *generator.GetLastWayPiece());
+        Object& house = generator.GetLastWayPiece()->Owner().GetInChildren<House>(Inactive::Include)->Owner();
+        house.SetActive(true);
+        LookFrom(house.TransformPoint({-7.5f, 0, 5}), house.TransformPoint({-3, 0.9f, 1}));
+        Take("view house wall");
 
         Load("game", story::kTalkToTownBoss);
         for (const Ref<Animator>& figure : FindAllInScene<Animator>()) {
@@ -135,6 +147,15 @@ public:
                 Wait(0.7);
                 Take(fmt::format("view townsperson {}", moment));
             }
+            const Object& town = *person->Parent();
+            const road::Course& street = *town.Require<road::RoadCourse>().course;
+            const auto spot = [&](float along, float side, float up = 0) {
+                return town.Position() + street.At(road::Spot{along, side}) + kUp * up;
+            };
+            LookFrom(spot(229.5f, -6), spot(226, -11.5f, 0.8f));
+            Take("view town shop");
+            LookFrom(spot(222, 19), spot(229, 26.3f, 1.2f));
+            Take("view town wall");
             break;
         }
     }
@@ -226,6 +247,12 @@ private:
         Take(PanelTitle("interaction"));
         offered.Destroy();
         Wait(3);
+
+        // What is carried in both hands sits low, where the slots and their prompts are.
+        for (const auto& [data, name] : {std::pair{items::Accumulator(), "battery"}, {items::Supplies(), "box"}}) {
+            items::TemplateOf(items::KindOf(data)).Instantiate(eye.Position() + eye.Forward()).Interact();
+            TakePanel(fmt::format("carrying {}", name));
+        }
 
         WeaponManager::Instance->UnlockNewWeapon(WeaponType::Machete);
         WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
@@ -366,12 +393,17 @@ private:
         const std::string path = directory / FileNameOf(title);
         report.Check(Camera::Main() && !IsBlank(picture), fmt::format("{} shows something", path));
         report.Check(picture.SavePng(path), fmt::format("{} can be written", path));
+        // What each picture cost to draw, which does not depend on how busy the machine is.
+        const Renderer::Statistics drawn = OffScreenRenderer().GetStatistics();
+        figures << fmt::format("{} triangles={} shadowTriangles={} draws={}\n", FileNameOf(title), drawn.triangles,
+                               drawn.shadowTriangles, drawn.meshDraws);
         ++pictures;
     }
 
     WorldOptions worldOptions;
     std::optional<World> world;
     std::filesystem::path directory;
+    std::ofstream figures{directory / "figures.txt"};
     Report& report;
     int pictures = 0;
 };

@@ -51,7 +51,7 @@ Model Cab() {
                      Box({0.005f, 0.014f, 0.012f}, kCharcoal).At(0, 0, 0.04f).Radial(10),
                      Box({0.005f, 0.018f, 0.045f}, kRed).At(0, 0, 0.018f).Turned(0, 130, 0)};
     const Model seat =
-        Seat(0.56f, kLeather, false) + Block({-0.2f, kFloor - kDriverSeat.y, -0.2f}, {0.2f, -0.13f, 0.2f}, kCharcoal);
+        Seat(0.56f, kLeather, true) + Block({-0.2f, kFloor - kDriverSeat.y, -0.2f}, {0.2f, -0.13f, 0.2f}, kCharcoal);
     const Model mirror{Rod({0, 2.14f, 1.52f}, {0, 2.05f, 1.55f}, 0.008f, kRubber, 4),
                        BevelBox({0.22f, 0.07f, 0.025f}, 0.01f, kRubber).At(0, 2.03f, 1.55f),
                        Box({0.19f, 0.045f, 0.005f}, kGlass).At(0, 2.03f, 1.536f),

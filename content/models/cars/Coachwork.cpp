@@ -167,13 +167,25 @@ Model NumberPlate(std::string_view text) {
 }
 
 Model Seat(float width, const Color& cloth, bool headrest) {
-    Model back{BevelBlock({-width / 2, 0, -0.06f}, {width / 2, 0.56f, 0.06f}, 0.04f, cloth),
-               BevelBlock({-width * 0.3f, 0.06f, 0}, {width * 0.3f, 0.5f, 0.075f}, 0.015f, cloth.Shaded(1.18f))};
+    const Color seam = cloth.Shaded(0.7f);
+    const Color shell = cloth.Shaded(0.62f);
+    const float half = width / 2;
+    Model back{BevelBlock({-half, 0, -0.06f}, {half, 0.56f, 0.06f}, 0.04f, cloth),
+               BevelBlock({-width * 0.3f, 0.06f, 0}, {width * 0.3f, 0.5f, 0.075f}, 0.015f, cloth.Shaded(1.18f)),
+               // The hard shell behind, with a pocket, and the piping where it meets the cloth.
+               Block({-half + 0.05f, 0.04f, -0.078f}, {half - 0.05f, 0.5f, -0.05f}, shell).Without([](const Face& f) {
+                   return f.Normal().z > 0.5f;
+               }),
+               Block({-half + 0.09f, 0.08f, -0.09f}, {half - 0.09f, 0.24f, -0.07f}, shell.Shaded(0.85f)),
+               Box({width - 0.13f, 0.01f, 0.006f}, seam).At(0, 0.24f, -0.092f),
+               Box({0.01f, 0.47f, 0.008f}, seam).At(half - 0.06f, 0.27f, -0.079f).PairedX(),
+               Box({width - 0.12f, 0.01f, 0.008f}, seam).At(0, 0.495f, -0.079f)};
     if (headrest) {
-        back += BevelBox({0.26f, 0.16f, 0.09f}, 0.03f, cloth).At(0, 0.68f, 0);
+        back += BevelBox({0.26f, 0.16f, 0.09f}, 0.035f, cloth).At(0, 0.68f, 0);
+        back += Box({0.24f, 0.008f, 0.094f}, seam).At(0, 0.66f, 0);
         back += Rod({0.06f, 0.55f, 0}, {0.06f, 0.62f, 0}, 0.008f, kChrome, 4).PairedX();
     }
-    return {BevelBlock({-width / 2, -0.14f, -0.26f}, {width / 2, 0, 0.26f}, 0.04f, cloth),
+    return {BevelBlock({-half, -0.14f, -0.26f}, {half, 0, 0.26f}, 0.04f, cloth),
             BevelBlock({-width * 0.3f, -0.05f, -0.2f}, {width * 0.3f, 0.012f, 0.24f}, 0.012f, cloth.Shaded(1.18f)),
             back.Turned(-12, 0, 0).At(0, -0.03f, -0.26f)};
 }

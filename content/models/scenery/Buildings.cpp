@@ -162,13 +162,16 @@ Model Shop(const ShopStyle& style) {
                            {half, height + 0.5f},
                            {half, -0.5f}};
     Model shop = {
-        PlankedBlock({style.width - 0.2f, height - 0.4f, kDepth}, style.walls.Shaded(0.9f), 6)
+        // Its front stands behind the boarded facade.
+        Splashed(PlankedBlock({style.width - 0.2f, height - 0.4f, kDepth}, style.walls.Shaded(0.9f), 6), 1.2f, kDirt)
+            .Without([](const Face& face) { return face.Normal().z > 0.5f; })
             .At(0, 0, -kDepth / 2 - 0.2f),
         GableRoof({kDepth - 1, style.width - 0.2f}, 0.9f, kSteel, style.walls)
             .Turned(0, 90, 0)
             .At(0, height - 0.4f, -kDepth / 2 - 0.7f),
         ExtrudeZ(front, 0.3f, style.walls).At(0, 0, -0.15f),
-        Clapboards({{-half, 0, -0.3f}, {half, height + 0.4f, 0}}, style.walls, style.name.size()),
+        Splashed(Clapboards({{-half, 0, -0.3f}, {half, height + 0.4f, 0}}, style.walls, style.name.size()), 1, kDirt),
+        Skirting({{-half + 0.25f, 0, -0.3f}, {half - 0.25f, 0.3f, 0}}, -0.1f, 0.3f, style.trim.Shaded(0.7f)),
         Block({-half - 0.15f, height + 0.4f, -0.35f}, {half + 0.15f, height + 0.6f, 0.2f}, style.trim),
         Block({-half * 0.5f - 0.15f, height + 1.15f, -0.35f}, {half * 0.5f + 0.15f, height + 1.35f, 0.2f}, style.trim),
         Block({half - 0.25f, -0.5f, -0.32f}, {half + 0.03f, height + 0.4f, 0.09f}, style.trim).PairedX(),

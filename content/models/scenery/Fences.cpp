@@ -1,5 +1,7 @@
 #include "content/models/scenery/Fences.h"
 
+#include <span>
+
 #include "content/kit/Palette.h"
 #include "content/kit/Shapes.h"
 #include "content/models/scenery/Nature.h"
@@ -104,8 +106,17 @@ Model Sheets(const Vec3& from, const Vec3& to, RandomSource& random) {
                    (fold % 2 ? across : -across);
         };
         Model iron;
-        for (int i = 0; i < kFolds; ++i)
-            iron.AddQuad(foldAt(i) + bottom, foldAt(i) + top, foldAt(i + 1) + top, foldAt(i + 1) + bottom, paint);
+        for (int i = 0; i < kFolds; ++i) {
+            // Rust runs down from the nail holes and creeps up from the wet ground, fold by fold.
+            const Color fold = Lerp(paint, kRust, random.Chance(0.35f) ? random.Range(0.25f, 0.6f) : 0);
+            const std::size_t first = iron.faces.size();
+            iron.AddQuad(foldAt(i) + bottom, foldAt(i) + top, foldAt(i + 1) + top, foldAt(i + 1) + bottom, fold);
+            for (Face& face : std::span(iron.faces).subspan(first)) {
+                for (int c = 0; c < 3; ++c) {
+                    if (face.corners[c].y < 0) face.colors[c] = Lerp(face.colors[c], kRustDark, 0.55f);
+                }
+            }
+        }
         span += iron.DarkenedBelow(0.75f).TwoSided();
     }
     return span;

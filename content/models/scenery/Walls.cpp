@@ -45,6 +45,26 @@ Model Clapboards(const Bounds& block, const Color& paint, std::uint32_t seed) {
     return boards;
 }
 
+Model Splashed(const Model& wall, float height, const Color& dirt) {
+    Model splashed = wall;
+    for (Face& face : splashed.faces) {
+        for (int i = 0; i < 3; ++i) {
+            const float low = 1 - Clamp01(face.corners[i].y / height);
+            face.colors[i] = Lerp(face.colors[i], dirt, low * low * 0.55f);
+        }
+    }
+    return splashed;
+}
+
+Model Skirting(const Bounds& block, float bottom, float top, const Color& paint) {
+    constexpr float kDepth = 0.045f;
+    const float z = block.max.z + kDepth / 2 + 0.01f;
+    // Only the face and the top edge are seen; the ends meet a corner, a door frame or the next board.
+    return Block({block.min.x, bottom, z - kDepth / 2}, {block.max.x, top, z + kDepth / 2}, paint)
+        .Without([](const Face& face) { return face.Normal().z < 0.5f && face.Normal().y < 0.5f; })
+        .DarkenedBelow(0.8f);
+}
+
 Model PlankedBlock(const Vec3& size, const Color& paint, std::uint32_t seed) {
     RandomSource random(seed);
     constexpr float kFooting = -0.6f;

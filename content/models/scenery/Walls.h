@@ -17,6 +17,11 @@ struct Opening {
 std::vector<Bounds> WallBlocks(const Vec3& size, const std::vector<Opening>& openings);
 /// Overlapping level boards on the +Z face of a block.
 kit::Model Clapboards(const Bounds& block, const Color& paint, std::uint32_t seed);
+/// The dust and rain splash that a wall takes near the ground: colours blend towards `dirt` below `height`, most
+/// at y = 0.
+kit::Model Splashed(const kit::Model& wall, float height, const Color& dirt);
+/// A kick board along the +Z face of a block, from `bottom` up to `top`, that hides where the wall meets the ground.
+kit::Model Skirting(const Bounds& block, float bottom, float top, const Color& paint);
 /// A block whose four sides are upright planks.
 kit::Model PlankedBlock(const Vec3& size, const Color& paint, std::uint32_t seed);
 

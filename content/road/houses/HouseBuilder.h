@@ -67,6 +67,7 @@ private:
     void AddPorch();
     void AddRoofAndChimney();
     void AddRuin();
+    void AddFoot();
     void AddCarcass(const Vec3& size, const Color& paint, const FloorSpot& spot);
     void AddDoor(const kit::Model& door, const Mark& hinge, bool isMetal);
 

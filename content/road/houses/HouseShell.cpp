@@ -2,6 +2,7 @@
 #include "content/kit/Shapes.h"
 #include "content/kit/Solids.h"
 #include "content/models/scenery/Furniture.h"
+#include "content/models/scenery/Nature.h"
 #include "content/models/scenery/Props.h"
 #include "content/road/builder/Fittings.h"
 #include "content/road/houses/HouseBuilder.h"
@@ -20,6 +21,8 @@ constexpr float kWall = 0.2f;
 constexpr float kPorchDepth = 2.2f;
 constexpr float kPorchHalfWidth = 3;
 constexpr float kRoofRise = 2;
+/// How high the mud of the yard reaches up the boards.
+constexpr float kSplash = 0.8f;
 constexpr Opening kWindow{.width = 1.2f, .bottom = 0.96f, .top = 2.16f};
 /// Wide enough for the navigation mesh to pass.
 constexpr Opening kDoorway{.width = 1.36f, .bottom = 0, .top = 2.16f};
@@ -111,6 +114,7 @@ HouseBuilder::HouseBuilder(FloorPlan floorPlan, const HouseColors& paints)
     AddPorch();
     AddRoofAndChimney();
     AddRuin();
+    AddFoot();
 }
 
 FloorSpot HouseBuilder::AtBack(float x) const {
@@ -168,9 +172,11 @@ void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vecto
     RandomSource random(static_cast<std::uint64_t>(length * 10 + mark.heading + 360));
     for (const Bounds& block : WallBlocks({length, kCeiling, kWall}, openings)) {
         const Model core = Block(block.min, block.max, colors.boards.Shaded(0.8f));
-        Merge(outside,
-              core.Without([](const Face& face) { return face.Normal().z < -0.5f; }) +
-                  Clapboards(block, colors.boards, 5) + Lining(block, colors.wallpaper),
+        Model face = Splashed(Clapboards(block, colors.boards, 5), kSplash, kDirt);
+        if (block.min.y <= 0) face += Skirting(block, -0.14f, 0.17f, Lerp(colors.boards, kWoodDark, 0.55f));
+        Merge(outside, core.Without([](const Face& face) {
+            return face.Normal().z < -0.5f;
+        }) + face + Lining(block, colors.wallpaper),
               mark);
         Merge(design.solid, core, mark);
         if (block.min.y > 0) continue;
@@ -251,6 +257,33 @@ void HouseBuilder::AddRoofAndChimney() {
                        .At(foot);
     design.ruinSolid += chimney.At(foot);
     design.fittings.push_back(Smoke(foot + kUp * top, kChalk.WithAlpha(0.5f), 1));
+}
+
+/// Weeds and stones that the mower missed along the foot of the walls, which stay when the house burns.
+void HouseBuilder::AddFoot() {
+    constexpr int kPerWall = 6;
+    RandomSource random(static_cast<std::uint64_t>(plan.size.x * 97 + plan.size.y * 13));
+    const Vec2 half = plan.size * 0.5f;
+    const std::pair<Mark, float> walls[] = {{{{0, 0, half.y}, 0}, half.x},
+                                            {{{0, 0, -half.y}, 180}, half.x},
+                                            {{{-half.x, 0, 0}, -90}, half.y},
+                                            {{{half.x, 0, 0}, 90}, half.y}};
+    for (const auto& [wall, run] : walls) {
+        for (int i = 0; i < kPerWall; ++i) {
+            const float x = random.Range(-run, run);
+            // The porch and its step take the middle of the front.
+            if (wall.heading == 0 && std::abs(x) < kPorchHalfWidth + 0.2f) continue;
+            const Vec3 foot{x, 0, random.Range(0.05f, 0.35f)};
+            const auto seed = static_cast<std::uint32_t>(random.Range(1, 999));
+            const Color blades = Lerp(kGrassOlive, kGrass, random.Value());
+            design.ruin.Add(GrassTuft(seed, blades).Scaled(random.Range(0.9f, 1.6f)), (wall * Mark{foot}).position,
+                            Yaw(random.Range(0.0f, 360.0f)));
+            if (random.Chance(0.4f)) {
+                design.ruin.Add(Pebble(seed, Lerp(kRock, kConcrete, random.Value())).Scaled(random.Range(0.4f, 0.8f)),
+                                (wall * Mark{foot + Vec3{0.25f, 0, 0.1f}}).position, Yaw(random.Range(0.0f, 360.0f)));
+            }
+        }
+    }
 }
 
 void HouseBuilder::AddRuin() {

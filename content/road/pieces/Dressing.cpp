@@ -1,6 +1,7 @@
 #include "content/road/pieces/Dressing.h"
 
 #include "content/road/builder/Pass.h"
+#include "platform/math/RandomSource.h"
 
 namespace ll::road {
 
@@ -11,6 +12,26 @@ namespace {
 
 constexpr float kNearestTree = 9.5f;
 constexpr float kFarTreesFrom = 52;
+
+/// A few stones that frost heaved out of the verge together, half sunk, with a weed among them.
+const flora::Kinds& StoneClusters() {
+    static const flora::Kinds kinds = [] {
+        flora::Kinds clusters;
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            RandomSource random(seed);
+            kit::Model cluster = GrassTuft(seed, Lerp(kGrassOlive, kGrass, random.Value())).Scaled(0.8f);
+            for (int i = 0; i < 3; ++i) {
+                const Color stone = Lerp(kRock, kGravel, random.Value());
+                cluster.Add(Pebble(seed * 3 + i, stone).Scaled(random.Range(0.35f, 0.8f)),
+                            {random.Range(-0.35f, 0.35f), -0.02f, random.Range(-0.35f, 0.35f)},
+                            Yaw(random.Range(0.0f, 360.0f)));
+            }
+            clusters.push_back(cluster);
+        }
+        return clusters;
+    }();
+    return kinds;
+}
 
 }  // namespace
 
@@ -77,6 +98,11 @@ void ScatterScrub(PieceBuilder& piece, float amount) {
     piece.Scatter({.kinds = flora::Sagebrush(), .count = count(60), .sides = {7, 24}, .scales = {0.6f, 1.2f}});
     piece.Scatter(
         {.kinds = flora::Flowers(), .count = count(330), .sides = {6, 20}, .cover = 0.3f, .detail = Detail::Near});
+    piece.Scatter({.kinds = StoneClusters(),
+                   .count = count(130),
+                   .sides = {5, 16},
+                   .scales = {0.7f, 1.3f},
+                   .detail = Detail::Near});
 }
 
 void DressPasses(PieceBuilder& piece, const flora::Kinds& trees, PassLook look) {

@@ -233,7 +233,7 @@ PiecePlan Town() {
         {.kinds = flora::Oaks(), .count = 46, .sides = {10, 55}, .stretch = green, .solid = Solid::Footprint});
     piece.Scatter({.kinds = flora::Bushes(), .count = 60, .sides = {9, 55}, .stretch = green});
     piece.Scatter({.kinds = flora::FarOaks(),
-                   .count = 260,
+                   .count = 230,
                    .sides = {60, 170},
                    .stretch = {0, kExit - 50},
                    .cover = 0.45f,

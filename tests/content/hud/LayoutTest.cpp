@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
+#include "content/items/Items.h"
 #include "content/scenes/Workshop.h"
 #include "game/player/ObjectInteractPanel.h"
+#include "game/player/PlayerObjectHolder.h"
+#include "game/player/PlayerStats.h"
+#include "game/player/items/PickableObject.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
 #include "platform/core/Scenes.h"
@@ -82,6 +86,18 @@ protected:
         return {bounds.min + room, bounds.max - room};
     }
 
+    /// The box on the screen round a box in the world, as the main camera sees it.
+    static Rect SeenBounds(const WorldBounds& box) {
+        Rect seen{Vec2(1e6f), Vec2(-1e6f)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Point place{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+            const Vec2 pixel(Camera::Main()->WorldToScreen(place));
+            seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+        }
+        return seen;
+    }
+
     std::string Describe(const Component& widget) const {
         const auto* text = dynamic_cast<const Text*>(&widget);
         return fmt::format("'{}' in {} at {}", text ? text->GetText() : widget.Owner().Name(), Scenes::CurrentName(),
@@ -117,6 +133,30 @@ TEST_P(LayoutTest, TheGamesHud) {
     ExpectTidy(RootObjects());
 }
 
+TEST_P(LayoutTest, TheHeldPromptsLeaveWhatIsHeldInSight) {
+    Load("game");
+    test.RunSeconds(3.5);
+    const Object& eye = *PlayerStats::Instance->playerCam;
+    for (const ObjectData* kind : {items::Accumulator(), items::Supplies()}) {
+        items::TemplateOf(items::KindOf(kind)).Instantiate(eye.Position() + eye.Forward()).Interact();
+        test.RunSeconds(1);
+        const PickableObject* held = HeldObject();
+        ASSERT_NE(held, nullptr);
+        for (const Vec2& screen : kScreens) {
+            test.world.SetScreenSize(screen);
+            test.RunFrames(2);
+            const Rect seen = SeenBounds(RendererBounds(held->Owner()));
+            ASSERT_GT(seen.Size().x, screen.x * 0.1f);
+            for (const char* prompt : {"Drop", "Throw"}) {
+                const Object* widget = hands::FindWidget(prompt);
+                ASSERT_TRUE(widget && widget->IsActive()) << prompt;
+                EXPECT_FALSE(widget->Require<UiRect>().ScreenBounds().Overlaps(seen))
+                    << prompt << " over the " << kind->uniqueName << " at " << screen.x;
+            }
+        }
+    }
+}
+
 TEST_P(LayoutTest, TheMenuAndTheDemos) {
     for (const char* scene : {"menu", "demo-car-selection", "demo-api", "demo-override-inputs"}) {
         Load(scene);
@@ -144,14 +184,7 @@ TEST_P(LayoutTest, TheDrivingWidgetsLeaveTheCarInSight) {
         test.world.SetScreenSize(screen);
         test.RunFrames(2);
         // The box round the car, as the chase camera sees it.
-        const WorldBounds box = RendererBounds(car);
-        Rect seen{Vec2(1e6f), Vec2(-1e6f)};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Point place{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                              corner & 4 ? box.max.z : box.min.z};
-            const Vec2 pixel(Camera::Main()->WorldToScreen(place));
-            seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
-        }
+        const Rect seen = SeenBounds(RendererBounds(car));
         ASSERT_GT(seen.Size().x, screen.x * 0.1f);
 
         std::vector<Ref<Image>> images;

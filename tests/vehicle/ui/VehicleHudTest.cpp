@@ -79,12 +79,10 @@ TEST_F(VehicleHudTest, TheGearControlsFitTheGearbox) {
 }
 
 TEST_F(VehicleHudTest, EveryOptionTakesEffectAndIsShownAgainAfterARestart) {
-    const std::pair<const char*, int> choices[] = {
-        {"Handling", 2}, {"Touch steering", 3}, {"Graphics", 0}, {"Sound", 1}};
+    const std::pair<const char*, int> choices[] = {{"Handling", 2}, {"Graphics", 0}, {"Sound", 1}};
     Click({"Options"});
     for (const auto& [option, index] : choices) Choose(option, index);
     EXPECT_EQ(VEXO_Script::VEXOSettings().behaviorSelectedIndex, 2);
-    EXPECT_EQ(VEXO_Script::VEXOSettings().mobileController, VEXO_Settings::MobileController::Joystick);
     EXPECT_EQ(Quality::Level(), 0);
     EXPECT_TRUE(Audio::IsPaused());
     EXPECT_EQ(VEXO_SceneManager::Instance().activePlayerCamera->orbitX, 0) << "a click on a widget is no drag";
@@ -95,6 +93,20 @@ TEST_F(VehicleHudTest, EveryOptionTakesEffectAndIsShownAgainAfterARestart) {
     for (const auto& [option, index] : choices) EXPECT_EQ(Widget<Dropdown>(option).Value(), index) << option;
     Click({"Quit"});
     EXPECT_TRUE(world.QuitRequested());
+}
+
+TEST(VehicleOptionsTest, EachDeviceIsOfferedOnlyItsOwnControls) {
+    for (const bool touch : {false, true}) {
+        DemoWorld demo("demo-blank", {.touch = touch});
+        demo.Click({"Options"});
+        EXPECT_EQ(hands::FindWidget("Controls") != nullptr, !touch) << "touch " << touch;
+        ASSERT_EQ(hands::FindWidget("Touch steering") != nullptr, touch) << "touch " << touch;
+        if (!touch) continue;
+        DemoWorld::Choose("Touch steering", 3);
+        EXPECT_EQ(VEXO_Script::VEXOSettings().mobileController, VEXO_Settings::MobileController::Joystick);
+        demo.Click({"Restart", "Options"});
+        EXPECT_EQ(DemoWorld::Widget<Dropdown>("Touch steering").Value(), 3);
+    }
 }
 
 TEST_F(VehicleHudTest, EachAidsSwitchMirrorsIt) {
