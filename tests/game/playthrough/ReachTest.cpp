@@ -1,8 +1,11 @@
 #include "content/road/Pieces.h"
 #include "game/player/items/Items.h"
 #include "game/road/House.h"
+#include "game/story/MissionManager.h"
+#include "game/story/missions/MissionFixRadio.h"
 #include "tests/game/GameTest.h"
 #include "tests/playtest/robot/Robot.h"
+#include "tests/playtest/robot/StoryPlayer.h"
 
 namespace ll {
 namespace {
@@ -47,6 +50,21 @@ TEST_F(ReachTest, WhateverLiesByTheRoadCanBeFetchedOnFoot) {
         ExpectAllInReach<PickableObject>(piece);
         ExpectAllInReach<ItemFirstAid>(piece);
     }
+}
+
+TEST_F(ReachTest, TheTransistorIsFoundUnderTheLootThatFellOnItsPoint) {
+    Begin(story::kFindRadioDetail);
+    const RadioTransistor& transistor = TravelTo<RadioTransistor>();
+    // A house may be filled twice, and its loot may land on the story's point: the largest thing hides the others.
+    Object& point = *transistor.Owner().Parent();
+    for (const char* kind : {"necklace", "tool box"})
+        items::TemplateOf(Kind(kind)).Instantiate(point.Position(), {}, &point);
+    RunFrames();
+
+    StoryPlayer player(robot);
+    ASSERT_TRUE(player.PlayMission()) << robot.Trouble();
+    EXPECT_TRUE(MissionManager::Instance->GetCurrentMission(story::kFindRadioDetail)->IsFinished());
+    EXPECT_THAT(Slots(), testing::IsSupersetOf({"transistor", "necklace", "tool box"}));
 }
 
 }  // namespace

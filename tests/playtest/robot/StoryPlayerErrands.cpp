@@ -68,15 +68,18 @@ bool IsWorthAWalk(const Object& errand) {
     return IsWorthAStop(errand) || (errand.Get<SalebleItem>() && FreeSlots() > kSlotsKeptFree);
 }
 
-/// Two things may be left at one loot point, and then the larger one can hide the smaller.
+/// Several things may be left at one loot point, and then the largest hides the smaller ones: it is the one to lift
+/// first.
 const Object* CoverOf(const Object& item) {
     constexpr float kSamePoint = 0.15f;  // m
     const auto sizeOf = [](const Object& thing) { return Length(thing.Require<Collider>().LocalBounds().Size()); };
+    const Object* cover = nullptr;
     for (const PickableObject* other : FindAllInScene<PickableObject>()) {
         const Object& thing = other->Owner();
-        if (Distance(thing.Position(), item.Position()) < kSamePoint && sizeOf(thing) > sizeOf(item)) return &thing;
+        if (Distance(thing.Position(), item.Position()) < kSamePoint && sizeOf(thing) > sizeOf(cover ? *cover : item))
+            cover = &thing;
     }
-    return nullptr;
+    return cover;
 }
 
 }  // namespace
@@ -143,7 +146,7 @@ bool StoryPlayer::RunErrand(const Object& errand) {
 }
 
 bool StoryPlayer::Collect(const Object& item) {
-    if (const Object* cover = CoverOf(item)) {
+    while (const Object* cover = CoverOf(item)) {
         if (!IsWorthAStop(item)) return true;
         std::erase(errands, cover);
         if (!Collect(*cover)) return false;
