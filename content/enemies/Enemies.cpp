@@ -35,9 +35,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[]{
-    {"Drifter", 0, models::Figure::Drifter, sounds::Voice::Hoarse, 1.8f, 0.4f, 110, 12, 34},
-    {"Brute", 1, models::Figure::Brute, sounds::Voice::Deep, 2.1f, 0.52f, 220, 22, 28},
-    {"Runner", 2, models::Figure::Runner, sounds::Voice::Shrill, 1.65f, 0.38f, 65, 7, 42},
+    {"Drifter", 0, models::Figure::Drifter, sounds::Voice::Hoarse, 1.8f, 0.4f, 110, 15, 34},
+    {"Brute", 1, models::Figure::Brute, sounds::Voice::Deep, 2.1f, 0.52f, 180, 25, 28},
+    {"Runner", 2, models::Figure::Runner, sounds::Voice::Shrill, 1.65f, 0.38f, 65, 10, 42},
 };
 
 /// From its skin to the middle of the walker, m.

@@ -82,7 +82,7 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
     // The button covers this whenever it is offered.
     Object& reminder = AddGroup(root, "ExitReminder", first);
     AddSurface(reminder, theme::kTouchFace);
-    AddParagraph(reminder, "To get out, stop and release the brake", Sized(size.x - 2 * kGap, 0),
+    AddParagraph(reminder, "To get out, stop and let go of the pedals", Sized(size.x - 2 * kGap, 0),
                  theme::kNote.In(theme::kText));
 
     Button& exit = AddButton(root, "Get out", first, {Glyph::Exit, Key::F, true});

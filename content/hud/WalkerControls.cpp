@@ -1,6 +1,10 @@
+#include <utility>
+
 #include "content/hud/WalkerHud.h"
 #include "content/hud/Widgets.h"
 #include "game/player/PlayerStats.h"
+#include "game/player/weapons/GunWeapon.h"
+#include "game/player/weapons/WeaponManager.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
 #include "platform/ui/touch/TouchButton.h"
@@ -55,13 +59,39 @@ void AddCrosshair(Object& controls) {
     AddRing(controls, "Crosshair", Sized(7, 7), kWhite);
 }
 
+/// Shows the reload key only while the weapon in the hands is a gun: a machete has nothing to reload.
+class ReloadHint : public Component {
+public:
+    Ref<Object> row;
+
+    void OnEnable() override {
+        WeaponManager* manager = WeaponManager::Instance;
+        if (!manager) return;
+        if (!std::exchange(listening, true)) manager->OnWeaponSelected.Add(this, &ReloadHint::Refresh);
+        Refresh(WeaponType::None);
+    }
+
+private:
+    void Refresh(WeaponType /*selected*/) {
+        const WeaponManager* manager = WeaponManager::Instance;
+        if (!manager) return;
+        bool gunInHands = false;
+        for (const Weapon* weapon : manager->playerWeapons)
+            gunInHands |= weapon && weapon->Owner().IsActiveSelf() && dynamic_cast<const GunWeapon*>(weapon);
+        if (row) row->SetActive(gunInHands);
+    }
+
+    bool listening = false;
+};
+
 void AddHints(Object& controls, Object& attack) {
     AddKeyHints(controls, {{{"W", "A", "S", "D"}, "Walk"},
                            {{"Shift"}, "Sprint"},
                            {{"Space"}, "Jump"},
                            {{"C"}, "Crouch"},
                            {{"Esc"}, "Free the cursor"}});
-    AddKeyHints(attack, {{{"Click"}, "Attack"}, {{"R"}, "Reload"}}, anchor::kBottomRight);
+    Object& weaponHints = AddKeyHints(attack, {{{"Click"}, "Attack"}, {{"R"}, "Reload"}}, anchor::kBottomRight);
+    weaponHints.Add<ReloadHint>().row = weaponHints.Children().back();
 }
 
 }  // namespace

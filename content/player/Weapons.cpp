@@ -79,7 +79,7 @@ Weapon& AddMachete(Object& hands) {
     Object& root = hands.AddChild("Machete");
     auto& machete = root.Add<MeleeAxe>();
     machete.weaponType = WeaponType::Machete;
-    machete.attackDamage = 40;
+    machete.attackDamage = 45;
     machete.allowButtonHold = true;
     machete.attackCooldown = 0.6f;
     machete.prepareAttackTime = 0.12f;

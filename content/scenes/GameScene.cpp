@@ -42,7 +42,7 @@ constexpr float kTankLitres = 10;
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
     tank.baseLitersPerHour = 4;
-    tank.maxLitersPerHour = 170;
+    tank.maxLitersPerHour = 165;
 }
 
 /// Taking the seat starts the engine without its starter. The car reports it running only from its next step on.

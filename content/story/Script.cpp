@@ -4,14 +4,17 @@ namespace ll::story {
 
 const std::array<MissionText, kMissionCount> kMissionTexts{{
     {"Dad's Key", "He won't be needing it. Take the van's key from the crate, where the light is.", 10},
-    {"Signs of Life", "Fetch the battery from the workbench. It goes in the tray behind the van's right front wheel.",
+    {"Signs of Life",
+     "Flat battery, dry tank. Fetch the battery from the workbench: it goes in the tray behind the van's right front "
+     "wheel.",
      15},
     {"Four Litres", "Two cans are all that's left. Fetch each and pour it into the filler on the van's left side.", 20},
-    {"Packed Lunch", "Fetch the food from beside the porch. Open the van's side door and put it on the table.", 15},
+    {"Packed Lunch",
+     "Fetch the food from beside the porch. Open the side door on the van's right and put it on the table.", 15},
     {"Something Sharp", "Take the machete from the chopping block. It isn't for firewood any more.", 20},
-    {"Something Louder", "Take Dad's colt from the picnic table at the back.", 25},
-    {"Nothing to Stay For", "Step in through the van's side door and take the driver's seat. Don't bother locking up.",
-     30},
+    {"Something Louder", "Take Dad's old Colt revolver from the picnic table at the back.", 25},
+    {"Nothing to Stay For",
+     "Step in through the side door on the van's right and take the driver's seat. Don't bother locking up.", 30},
     {"Drive, and Mind the Fuel", "", 100},
     {"Dead Air",
      "The radio needs a transistor. Drive on until you see a light over a house, and search it, cupboards too.", 100},

@@ -9,8 +9,13 @@
 #include "content/Content.h"
 #include "content/story/Story.h"
 #include "game/player/PlayerStats.h"
+#include "game/player/items/Items.h"
+#include "game/road/House.h"
 #include "game/road/WayDistanceManager.h"
+#include "game/road/WayPiece.h"
+#include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
+#include "game/road/enemies/EnemyController.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/SavedData.h"
 #include "game/story/Mission.h"
@@ -68,6 +73,105 @@ bool HoldsTheWholeStory(const std::string& analytics) {
     return events == expected;
 }
 
+/// What the run met on its way, sampled once a frame: the lows of the tank and the health, the enemies that were
+/// placed and those that came after the walker, what the houses held, and when each mission ended.
+class Watch {
+public:
+    void Sample() {
+        if (!MissionManager::Instance || !CarManagement::Instance || !PlayerStats::Instance) return;
+        // The tank is filled and the walker patched up in the yard; both count from the road on.
+        if (MissionManager::Instance->CurrentMissionID() > story::kHitTheRoad) {
+            const float litres = CarManagement::Instance->GetRemainingFuel();
+            if (litres < lowestLitres) {
+                lowestLitres = litres;
+                lowestLitresMission = MissionManager::Instance->CurrentMissionID();
+                lowestLitresAt = WayDistanceManager::Instance->WayDistance();
+            }
+            const int health = PlayerStats::Instance->PlayerHealth();
+            if (lastHealth) damageTaken += std::max(*lastHealth - health, 0);
+            lastHealth = health;
+            lowestHealth = std::min(lowestHealth, health);
+        }
+        SurveyNewPiece();
+        for (const EnemyController* enemy : FindAllInScene<EnemyController>()) {
+            const EnemyState state = enemy->CurrentState();
+            if (state != EnemyState::Chase && state != EnemyState::Attack) continue;
+            const auto isThisOne = [enemy](const Ref<const EnemyController>& chaser) { return chaser.Get() == enemy; };
+            if (std::ranges::none_of(chasers, isThisOne)) chasers.emplace_back(enemy);
+        }
+        const int mission = MissionManager::Instance->CurrentMissionID();
+        if (mission != currentMission) {
+            missionEnds.push_back(Time::UnscaledNow());
+            currentMission = mission;
+        }
+    }
+
+    void Fill(Report& report) const {
+        report.Set("lowest_litres", lowestLitres);
+        report.Set("lowest_litres_mission", std::int64_t{lowestLitresMission});
+        report.Set("lowest_litres_at_m", lowestLitresAt);
+        report.Set("lowest_health", std::int64_t{lowestHealth});
+        report.Set("damage_taken", std::int64_t{damageTaken});
+        report.Set("enemies_placed", std::int64_t{enemiesPlaced});
+        report.Set("enemies_chasing", std::ssize(chasers));
+        report.Set("houses", std::int64_t{houses});
+        report.Set("empty_houses", std::int64_t{emptyHouses});
+        report.Set("poor_houses", std::int64_t{poorHouses});
+        report.Set("house_items", std::int64_t{houseItems});
+        report.Set("house_cans", std::int64_t{houseCans});
+        report.Set("house_value", std::int64_t{houseValue});
+        std::string minutes;
+        for (std::size_t i = 1; i < missionEnds.size(); ++i) {
+            minutes += fmt::format("{}{:.1f}", minutes.empty() ? "" : " ", (missionEnds[i] - missionEnds[i - 1]) / 60);
+        }
+        report.Set("mission_minutes", minutes);
+    }
+
+private:
+    /// Less than this, and no fuel, is a house that was not worth the stop, $.
+    static constexpr int kPoorHaul = 30;
+
+    void SurveyNewPiece() {
+        const WayPiece* newest = WaySpawnManager::Instance ? WaySpawnManager::Instance->GetLastWayPiece() : nullptr;
+        if (!newest || newest == surveyed.Get()) return;
+        surveyed = newest;
+        enemiesPlaced += static_cast<int>(std::ssize(newest->Owner().GetAllInChildren<EnemyController>()));
+        for (const House* house : newest->Owner().GetAllInChildren<House>()) {
+            ++houses;
+            const auto loot = house->Owner().GetAllInChildren<PickableObject>();
+            emptyHouses += loot.empty();
+            houseItems += static_cast<int>(std::ssize(loot));
+            int cans = 0;
+            int value = 0;
+            for (const PickableObject* item : loot) {
+                cans += item->Owner().Get<FuelCanister>() != nullptr;
+                if (const auto* goods = item->Owner().Get<SalebleItem>()) value += goods->price;
+            }
+            houseCans += cans;
+            houseValue += value;
+            poorHouses += cans == 0 && value < kPoorHaul;
+        }
+    }
+
+    float lowestLitres = std::numeric_limits<float>::infinity();
+    int lowestLitresMission = -1;
+    double lowestLitresAt = 0;
+    std::optional<int> lastHealth;
+    int lowestHealth = std::numeric_limits<int>::max();
+    int damageTaken = 0;
+    int enemiesPlaced = 0;
+    int houses = 0;
+    int emptyHouses = 0;
+    int poorHouses = 0;
+    int houseItems = 0;
+    int houseCans = 0;
+    int houseValue = 0;
+    Ref<const WayPiece> surveyed;
+    std::vector<Ref<const EnemyController>> chasers;
+    int currentMission = -1;
+    std::vector<double> missionEnds;
+};
+
 const char* Outcome(bool finished) {
     if (finished) return "finished";
     if (senses::IsDead()) return "died";
@@ -101,8 +205,10 @@ Report RunStory(const StoryOptions& options) {
         if (!options.shots.empty()) TakeShot(options.shots);
     };
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    Watch watch;
     robot.runFrame = [&] {
         world.RunFrame(Robot::kFrame);
+        watch.Sample();
         if (Time::FrameCount() % kFramesBetweenShots == 0) takeShot();
     };
     StoryPlayer player(robot);
@@ -118,6 +224,7 @@ Report RunStory(const StoryOptions& options) {
     }
     report.Set("outcome", Outcome(finished));
     if (MissionManager::Instance) SetGameFigures(report, player.GetTally());
+    watch.Fill(report);
     report.Set("enemies_killed", robot.Kills());
     report.Set("errors", std::ssize(log.Errors()));
     report.Set("game_seconds", Time::UnscaledNow());

@@ -71,9 +71,11 @@ TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     const auto [id, weapon] = GetParam();
     const auto enemy = FindEnemy(id);
     StandBefore(*enemy);
+    const int before = Health();
     ASSERT_TRUE(robot.Kill(enemy, weapon)) << robot.Trouble();
     EXPECT_EQ(enemy->CurrentState(), EnemyState::Dead);
-    EXPECT_GT(Health(), 0);
+    // Won with care, a fight leaves the walker fit for the next one.
+    EXPECT_GE(Health(), before * 2 / 5);
 
     const HealthCanvas& bar = *enemy->Owner().GetInChildren<HealthCanvas>();
     EXPECT_TRUE(bar.healthBarPanel->IsActive());
@@ -82,6 +84,23 @@ TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     RunSeconds(enemy->deathAnimTime + 0.1);
     EXPECT_FALSE(enemy->Owner().IsActive());
 }
+
+class BareHandsTest : public FightingTest, public testing::WithParamInterface<int> {};
+
+/// Long enough to turn, run and open the van's door.
+constexpr double kEscapeSeconds = 3;
+
+TEST_P(BareHandsTest, AnyEnemyTakesAGoodPartOfTheHealthOfWhoeverCannotFightBack) {
+    const auto enemy = FindEnemy(GetParam());
+    StandBefore(*enemy);
+    const int before = Health();
+    ASSERT_TRUE(RunUntil([&] { return Health() < before; }, 4));
+    RunSeconds(kEscapeSeconds);
+    EXPECT_GE(before - Health(), before * 2 / 5);
+    EXPECT_GT(Health(), before / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, BareHandsTest, testing::Range(0, 3));
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, DuelTest,
                          testing::Combine(testing::Range(0, 3),

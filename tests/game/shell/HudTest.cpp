@@ -1,4 +1,5 @@
 #include "content/sounds/WorldSounds.h"
+#include "game/player/weapons/WeaponManager.h"
 #include "game/shell/BackgroundCanvas.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/CloseEyePanel.h"
@@ -73,6 +74,25 @@ TEST_F(HudTest, EachWindowFreesTheCursorUntilItsKeyClosesIt) {
         EXPECT_TRUE(Cursor::IsLocked());
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(HudTest, TheReloadKeyIsHintedOnlyWhileAGunIsInTheHands) {
+    const auto hinted = [](std::string_view action) {
+        for (const Text* text : FindAllInScene<Text>()) {
+            if (text->GetText() == action) return true;
+        }
+        return false;
+    };
+    WeaponManager& weapons = *WeaponManager::Instance;
+    for (const auto& [weapon, reloads] : {std::pair{WeaponType::Machete, false}, {WeaponType::Colt, true}}) {
+        weapons.SelectWeapon(weapon);
+        RunFrames();
+        EXPECT_TRUE(hinted("Attack"));
+        EXPECT_EQ(hinted("Reload"), reloads);
+    }
+    weapons.SelectWeapon(WeaponType::Machete);
+    RunFrames();
+    EXPECT_FALSE(hinted("Reload"));
 }
 
 TEST_F(HudTest, TheDeathScreenDarkensAndItsButtonStartsAFreshGame) {
