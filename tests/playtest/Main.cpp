@@ -53,6 +53,8 @@ void AddCommands(CLI::App& app, Report& report) {
     stuck.parser.add_option("--input", stuck.options.input)
         ->check(CLI::IsMember({"keyboard", "touch"}))
         ->capture_default_str();
+    stuck.parser.add_option("--shots", stuck.options.shots, "Save pictures of where the walker is held here")
+        ->type_name("DIR");
 
     const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);
     monkey.parser.add_option("--scene", monkey.options.scene)->capture_default_str();

@@ -1,5 +1,8 @@
 #include "tests/playtest/Stuck.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "content/Content.h"
@@ -16,9 +19,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/host/Screenshot.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "tests/playtest/robot/Robot.h"
 #include "vehicle/core/VEXO.h"
 #include "vehicle/core/VEXO_CarController.h"
@@ -114,6 +119,7 @@ public:
         if (piece.recipe) generator.SpawnUniquePiece(*piece.recipe, *generator.GetLastWayPiece());
         Object& root = piece.recipe ? generator.GetLastWayPiece()->Owner() : generator.GetCurrentWayPiece()->Owner();
         origin = root.Position();
+        pieceRoot = &root;
         course = root.Require<road::RoadCourse>().course;
         const LogCapture log;
 
@@ -196,6 +202,35 @@ private:
                Physics::Raycast(from, -kRight, kWidestPiece, kWalls);
     }
 
+    /// Where the walker stands: from its eyes towards the road and the three other ways, and from behind and above.
+    void Photograph(const std::string& trial) {
+        if (options.shots.empty()) return;
+        std::filesystem::create_directories(options.shots);
+        const Point feet = Feet();
+        const std::optional<Point> centre = road::CentreLineAt(feet.z);
+        const Vec3 toRoad = centre && Length(Flat(*centre - feet)) > 0.1f ? Normalized(Flat(*centre - feet)) : kForward;
+        const Vec3 eye = kUp * 1.6f;
+        const std::pair<const char*, std::pair<Vec3, Vec3>> views[] = {
+            {"road", {eye, toRoad}},
+            {"left", {eye, Yaw(-90) * toRoad}},
+            {"away", {eye, -toRoad}},
+            {"right", {eye, Yaw(90) * toRoad}},
+            {"behind", {eye + kUp * 6.0f + toRoad * 9.0f, Normalized(-toRoad * 9.0f - kUp * 6.0f)}},
+            {"above", {kUp * 28.0f + toRoad * 2.0f, Normalized(-kUp * 28.0f - toRoad * 2.0f)}},
+        };
+        Object& observer = pieceRoot->AddChild("Observer");
+        Camera& camera = observer.Add<Camera>();
+        camera.priority = 1000;
+        camera.fieldOfView = 70;
+        std::string name = fmt::format("{}-{}", piece.name, trial);
+        for (char& letter : name) letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '-';
+        for (const auto& [view, pose] : views) {
+            observer.SetPose(feet + pose.first, LookRotation(pose.second));
+            SaveScreenshot((std::filesystem::path(options.shots) / fmt::format("{}-{}.png", name, view)).string());
+        }
+        observer.DestroyNow();
+    }
+
     void Fault(int& count, const std::string& what) {
         ++count;
         report.Check(false, fmt::format("{}: {}", piece.name, what));
@@ -225,11 +260,16 @@ private:
         controls.Rest();
         robot.Wait(0.5);
         if (wrong.empty()) wrong = WhereWrong(Feet());
-        if (!wrong.empty()) return Fault(walkFaults, fmt::format("{} {}", trial, wrong));
+        if (!wrong.empty()) {
+            Photograph(trial);
+            return Fault(walkFaults, fmt::format("{} {}", trial, wrong));
+        }
 
         const std::optional<Point> centre = road::CentreLineAt(Feet().z);
-        if (!robot.WalkTo(*centre, road::kAsphaltHalfWidth - 1) || !IsOnRoad(Feet()))
+        if (!robot.WalkTo(*centre, road::kAsphaltHalfWidth - 1) || !IsOnRoad(Feet())) {
+            Photograph(trial);
             return Fault(walkFaults, fmt::format("{} cannot walk back to the road: it {}", trial, robot.Trouble()));
+        }
     }
 
     /// From a standstill on the road, and swerving off it at speed.
@@ -324,6 +364,7 @@ private:
     const StuckOptions& options;
     const Piece& piece;
     Report& report;
+    Ref<Object> pieceRoot;
     Point origin;
     std::shared_ptr<const road::Course> course;
 };

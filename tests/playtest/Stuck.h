@@ -10,6 +10,7 @@ struct StuckOptions {
     float spacing = 40;  ///< m along the road between the places that the walker and the van set out from
     int angles = 8;      ///< headings off the road, half of them to each side
     std::string input = "keyboard";
+    std::string shots;  ///< where pictures of each place that the walker is held go; none when empty
 };
 
 /// On every piece, walks the walker off the road at many angles, jumping and crouching, and drives the van off it,

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kCell = 0.2f;  // m; narrower than the van's step
 constexpr float kSoleRadius = 0.2f;
-constexpr float kLongestDrop = 0.9f;
+/// The walker comes to no harm from a fall, so a player steps off a boulder or a ledge without a second thought.
+constexpr float kLongestDrop = 3;
 constexpr float kShunnedRadius = 0.15f;
 constexpr float kCostOfClimbing = 3;  // m of way for each metre up or down
 /// Above 1 the search hurries towards the goal instead of looking for the shortest way.
@@ -49,7 +50,9 @@ public:
             open.pop();
             if (request.isGoal(steps[index].feet)) return WayTo(index);
             for (int x = -1; x <= 1; ++x) {
-                for (int z = -1; z <= 1; ++z) TryStep(index, x, z);
+                for (int z = -1; z <= 1; ++z) {
+                    if (x != 0 || z != 0) TryStep(index, x, z);
+                }
             }
         }
         return {};
@@ -74,8 +77,8 @@ private:
         if (!isNew && cell->second >= level) return;
         cell->second = level;
 
-        const std::optional<Point> feet = Footing(last.feet + Vec3{alongX, 0, alongZ} * kCell);
-        if (!feet || IsShunned(*feet) || !HasRoom(*feet)) return;
+        const std::optional<Point> feet = Foothold(last.feet, x, z, alongX, alongZ);
+        if (!feet) return;
         cell->second = std::numeric_limits<int>::max();
         const Vec3 way = *feet - last.feet;
         const float cost = last.cost + Length(Flat(way)) + std::abs(way.y) * kCostOfClimbing;
@@ -83,7 +86,19 @@ private:
         steps.push_back({*feet, x, z, index, cost});
     }
 
-    /// The ground within a step above or below this place.
+    /// Where the feet go in a cell: its middle, or a little to one side of the way there, as the walker slides along a
+    /// wall into a slot that runs across the grid.
+    std::optional<Point> Foothold(const Point& last, int x, int z, int alongX, int alongZ) {
+        const Point middle{request.from.x + x * kCell, last.y, request.from.z + z * kCell};
+        const Vec3 across = Normalized(Vec3{static_cast<float>(-alongZ), 0, static_cast<float>(alongX)}) * (kCell / 2);
+        for (const Vec3& slide : {Vec3{}, across, -across}) {
+            const std::optional<Point> feet = Footing(middle + slide);
+            if (feet && !IsShunned(*feet) && HasRoom(*feet)) return feet;
+        }
+        return std::nullopt;
+    }
+
+    /// The ground within a step above or a fall below this place.
     std::optional<Point> Footing(const Point& place) const {
         const Point above = place + kUp * (stepHeight + kSoleRadius);
         const auto hit = Physics::SphereCast(above, kSoleRadius, -kUp, stepHeight + kLongestDrop, filter);
