@@ -128,13 +128,18 @@ std::optional<Bump> Stride::Travel(const btVector3& way) {
 }
 
 bool Stride::IsGround(const Bump& bump) const {
-    if (bump.normal.y() >= minGroundNormal) return true;
     if (bump.normal.y() <= 0) return false;
-    // The round foot meets an edge at a slant; what counts is the surface just past the edge.
-    const btVector3 toe = bump.point - Level(bump.normal).normalized() * kToeLength;
-    const std::optional<SweepHit> surface =
-        bump.shape->Raycast(toe + kUpward * (2 * kToeLength), kUpward * (-4 * kToeLength));
-    return surface && surface->normal.y() >= minGroundNormal;
+    // Whatever the round foot touches, something walkable must lie right there or just past the edge it meets: a
+    // knife edge, such as the top of a thin fence, only ever tips the capsule off.
+    const auto isWalkableAt = [&](const btVector3& spot) {
+        const std::optional<SweepHit> surface =
+            bump.shape->Raycast(spot + kUpward * (2 * kToeLength), kUpward * (-4 * kToeLength));
+        return surface && surface->normal.y() >= minGroundNormal;
+    };
+    const btVector3 outward = Level(bump.normal);
+    if (bump.normal.y() >= minGroundNormal && isWalkableAt(bump.point)) return true;
+    return outward.length2() > kNegligible * kNegligible &&
+           isWalkableAt(bump.point - outward.normalized() * kToeLength);
 }
 
 bool Stride::Slide(btVector3 way) {

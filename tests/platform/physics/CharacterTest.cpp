@@ -137,5 +137,34 @@ TEST_F(Character, StepsIntoAParkedVanThroughALowDoorWithoutShovingIt) {
     EXPECT_LT(Distance(van.body->Position(), parked), 1e-4);
 }
 
+TEST_F(Character, NeverStandsOnTheTopOfAThinFenceAndIsStoppedByIt) {
+    // A fence is solid as one upright sheet from the ground to the tops of its posts.
+    constexpr float kTop = 1.3f;
+    Sheet({{{-10, 0, 2}, {-10, kTop, 2}, {10, kTop, 2}, {10, 0, 2}}, {0, 1, 2, 0, 2, 3}});
+    for (const bool isSprinting : {false, true}) {
+        for (const float angle : {0.0f, 30.0f, 60.0f}) {
+            Return();
+            isSprinting ? walker.Sprint() : walker.StopSprinting();
+            const Vec3 way = Euler(0, angle, 0) * kForward;
+            Walk(way, 0.25);
+            walker.Jump();
+            Walk(way, 1);
+            walker.StopJumping();
+            EXPECT_LT(Feet().z, 2 - walker.radius + 0.01) << angle << " degrees";
+        }
+    }
+    walker.StopSprinting();
+    // However the walker comes down on the top, it does not stay there, and it can walk on along either side.
+    for (const float offset : {-0.2f, -0.08f, 0.03f, 0.12f}) {
+        walker.Owner().SetPosition({0, kTop + 0.3f, 2 + offset});
+        Walk({}, 1);
+        EXPECT_LT(Feet().y, 0.05) << offset << " m off the top";
+        EXPECT_GT(std::abs(Feet().z - 2), walker.radius) << offset << " m off the top";
+        const Point landed = Feet();
+        Walk(Sign(landed.z - 2) * kForward, 0.5);
+        EXPECT_GT(std::abs(Feet().z - landed.z), 1) << offset << " m off the top";
+    }
+}
+
 }  // namespace
 }  // namespace ll
