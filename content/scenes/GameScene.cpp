@@ -38,10 +38,11 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// About 1.3 litres a kilometre with stops: the yard's four litres reach the first trader, but not the town.
+/// About 1.3 litres a kilometre with stops: the yard's four litres reach the first trader, but not the town. Idling
+/// takes two litres an hour, so that the engine left running while the houses are searched costs little.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
-    tank.baseLitersPerHour = 4;
+    tank.baseLitersPerHour = 1;
     tank.maxLitersPerHour = 165;
 }
 

@@ -48,9 +48,10 @@ public:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
-        if (std::exchange(cold, false) && inRealTime) WarmUpScreen(flat);
+        if (WarmsUp()) WarmUpScreen(flat);
         flat.PaintScreen(World::Current().ScreenSize());
         cache.FreeUnused();
+        if (framesOfNewLook > 0) --framesOfNewLook;
     }
 
     /// Frames must come evenly; a single picture must only be whole.
@@ -80,12 +81,12 @@ private:
         glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
-        queue.Fill(view, shadows->Reach(), lamps, cache, inRealTime && !cold);
+        queue.Fill(view, shadows->Reach(), lamps, cache, inRealTime && framesOfNewLook == 0);
         shadows->Draw(queue.shadowCasters);
 
         const int samples = camera.postProcessing ? quality->samples : 1;
         Fitted(scene, samples, RenderTarget::Depth::With).Bind();
-        if (cold && inRealTime) WarmUpScene(view, cache, *surfaces, flat, outlines);
+        if (WarmsUp()) WarmUpScene(view, cache, *surfaces, flat, outlines);
         DrawScene(view, atmosphere);
 
         if (samples > 1) {
@@ -121,11 +122,15 @@ private:
         const std::string airGlsl = AirGlsl(look.atmosphere, look.toneMapped);
         surfaces.emplace(airGlsl, *look.quality, shadows->TexelSize(), cache);
         sky.emplace(look.atmosphere, airGlsl, cache);
-        cold = true;
+        framesOfNewLook = 2;
     }
 
+    /// A new look's first frame makes only the shaders it draws with, so that a scene shows as soon as it can; the
+    /// frame after it makes all the others, so that none is made later in the middle of play.
+    bool WarmsUp() const { return framesOfNewLook == 1 && inRealTime; }
+
     Look look;
-    bool cold = false;  ///< the shaders are new in this frame
+    int framesOfNewLook = 0;
     GlBuffer frameUniforms;
     std::vector<Lamp> lamps;
     std::optional<RenderTarget> scene;
