@@ -20,6 +20,8 @@ PiecePlan PoplarAvenue() {
     piece.Fit(WalkerWall(piece.Length() - kRunOut));
     piece.Put(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming);
     piece.Put(Cottage(kCream, kRust), kCottage, 90);
+    // Boarded up beyond the fence: the sign saves the player a climb.
+    piece.Put(HandSign("EMPTY\nWE LOOKED"), {200, -13}, 165);
     piece.Put(HandSign("APPLES\nTAKE THEM ALL"), {178, 7.8f}, 195);
     piece.Put(Crate(0.7f), {180, 9.5f}, 20);
     piece.Fit(Knockable(Crate(0.7f), piece.MarkAt({176, 6.3f}, 10), 10));
