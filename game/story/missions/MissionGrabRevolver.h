@@ -32,7 +32,7 @@ public:
     Ref<Object> indicator;
 
     void SetStartState();
-    std::string_view Prompt() const override { return "Take the colt"; }
+    std::string_view Prompt() const override { return "Take the Colt"; }
     void UseObject() override;
 };
 
