@@ -38,12 +38,12 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// About 1.3 litres a kilometre with stops: the yard's four litres reach the first trader, but not the town. Idling
+/// About 1.2 litres a kilometre with stops: the yard's four litres reach the first trader, but not the town. Idling
 /// takes two litres an hour, so that the engine left running while the houses are searched costs little.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
     tank.baseLitersPerHour = 1;
-    tank.maxLitersPerHour = 165;
+    tank.maxLitersPerHour = 150;
 }
 
 /// Taking the seat starts the engine without its starter. The car reports it running only from its next step on.
