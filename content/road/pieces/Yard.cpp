@@ -169,7 +169,7 @@ const YardMarks& Yard() {
                                     .key = on(kKeyCrate, kCrateSize),
                                     .accumulator = on(kBench, models::kWorkbenchHeight, 8),
                                     .canister1 = kWorkshop * Mark{{-2.3f, 0, 0}, 25},
-                                    .canister2 = {{9.8f, 0, 61.6f}, -40},
+                                    .canister2 = kWorkshop * Mark{{-2.1f, 0, 0.75f}, -20},
                                     .suppliesBox = on(kPorchCrate, kCrateSize),
                                     .machete = on(kBlock, kBlockHeight, 40),
                                     .revolver = kPicnicTable * Mark{{-0.5f, kPicnicHeight, 0.1f}, 60},
