@@ -46,7 +46,11 @@ void WheelSolver::Solve(double step) {
     if (std::exchange(groupedVersion, scene.LayoutVersion()) != scene.LayoutVersion()) Regroup();
     for (Vehicle& vehicle : vehicles) {
         vehicle.body->restTime = 0;
-        if (vehicle.body->IsAwake()) SolveVehicle(vehicle, step);
+        if (vehicle.body->IsAwake()) {
+            SolveVehicle(vehicle, step);
+        } else if (!vehicle.body->IsDynamic()) {
+            StopWheels(vehicle);
+        }
     }
 }
 
@@ -92,6 +96,16 @@ void WheelSolver::SolveVehicle(Vehicle& vehicle, double step) const {
     }
     body.gain = velocity - body.velocity - reaction;
     for (Wheel& wheel : vehicle.wheels) Publish(wheel, step);
+}
+
+void WheelSolver::StopWheels(Vehicle& vehicle) {
+    // A body held still holds its wheels still too, so that a car set down somewhere new does not drive off on the
+    // spin it had before.
+    for (Wheel& wheel : vehicle.wheels) {
+        wheel.collider->spin = 0;
+        wheel.collider->forwardImpulse = 0;
+        wheel.collider->sidewaysImpulse = 0;
+    }
 }
 
 void WheelSolver::ShareOutMass(Vehicle& vehicle) {

@@ -39,6 +39,7 @@ private:
 
     void Regroup();
     void SolveVehicle(Vehicle& vehicle, double step) const;
+    static void StopWheels(Vehicle& vehicle);
     static void ShareOutMass(Vehicle& vehicle);
     static int SubstepsOf(const Vehicle& vehicle);
     std::optional<GroundHit> FindGround(const Body& body, const WheelCollider& wheel, const btVector3& from,

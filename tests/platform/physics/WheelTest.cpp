@@ -108,7 +108,7 @@ TEST(Wheel, DrivesSteersAndBrakesWithTheRightSigns) {
     EXPECT_LT(Length(cart.body->Velocity()), 1e-3);
 }
 
-TEST(Wheel, WithoutGripItSpinsAndStaysFinite) {
+TEST(Wheel, WithoutGripItSpinsAndStaysFiniteAndABodyHeldStillStopsIt) {
     TestWorld world;
     Ground();
     const Cart cart;
@@ -120,6 +120,13 @@ TEST(Wheel, WithoutGripItSpinsAndStaysFinite) {
     world.RunSeconds(1);
     EXPECT_GT(cart.wheels[0]->Rpm(), 200);
     EXPECT_LT(Distance(cart.body->Position(), {}), 0.001);
+
+    // A car put somewhere else for a frame must not drive off there on the spin it had.
+    for (WheelCollider* wheel : cart.wheels) wheel->motorTorque = 0;
+    cart.body->SetKinematic(true);
+    world.RunFrames();
+    cart.body->SetKinematic(false);
+    for (const WheelCollider* wheel : cart.wheels) EXPECT_EQ(wheel->Rpm(), 0);
 }
 
 TEST(Wheel, PassesThroughTriggersLitterAndCollidersThatExcludeIt) {
