@@ -9,6 +9,7 @@
 #include "game/shell/CarCanvas.h"
 #include "game/story/MissionPanel.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 #include "platform/input/Cursor.h"
 
 namespace ll::hud {
@@ -17,11 +18,44 @@ namespace {
 using theme::kGap;
 using theme::kMargin;
 
+/// Turns the fuel gauge red and makes it blink when the tank runs low, and says so when it is dry, so that a driver
+/// whose eyes are on the road still notices.
+class FuelWarning : public Component {
+public:
+    FuelWarning(Slider& gauge, Image& pump, Text& dry) : bar(gauge), glyph(pump), emptyText(dry) {}
+
+    void OnLateFrame() override {
+        constexpr float kLow = 0.2f;
+        constexpr float kBlinksPerSecond = 1.5f;
+        const float fill = bar->NormalizedValue();
+        const bool low = fill < kLow;
+        const float blink = 0.5f + 0.5f * std::cos(static_cast<float>(Time::UnscaledNow()) * kTwoPi * kBlinksPerSecond);
+        const Color color = low ? Lerp(theme::kDanger, theme::kText, 0.35f * blink) : theme::kAccent;
+        glyph->color = color;
+        bar->fill->color = low ? theme::kDanger : normalFill;
+        // The words take the empty track's place.
+        bar->Owner().SetActive(fill > 0);
+        emptyText->Owner().SetActive(fill <= 0);
+        emptyText->color = theme::kDanger.WithAlpha(0.6f + 0.4f * blink);
+    }
+
+    void OnStart() override { normalFill = bar->fill->color; }
+
+private:
+    Ref<Slider> bar;
+    Ref<Image> glyph;
+    Ref<Text> emptyText;
+    Color normalFill;
+};
+
 void AddTripPanel(Object& root, BackgroundCanvas& canvas) {
     Object& panel = AddGroup(root, "Trip", {anchor::kTop, {0, -kMargin}, {396, theme::kStatusHeight}});
     AddSurface(panel);
-    AddGlyph(panel, Glyph::Fuel, {anchor::kLeft, {14, 0}, {24, 24}}, theme::kAccent);
+    Image& pump = AddGlyph(panel, Glyph::Fuel, {anchor::kLeft, {14, 0}, {24, 24}}, theme::kAccent);
     canvas.fuelSlider = AddBar(panel, "Fuel", {anchor::kLeft, {46, 0}, {136, 10}});
+    Text& dry = AddLabel(panel, "Tank empty", {anchor::kLeft, {46, 0}, {136, 0}}, theme::kStrong.Sized(16));
+    dry.alignment = anchor::kLeft;
+    panel.Add<FuelWarning>(*canvas.fuelSlider, pump, dry);
     AddBox(panel, "Rule", {anchor::kLeft, {198, 0}, {1, 24}}, theme::kHairline);
     canvas.carDistanceText = AddLabel(panel, "", {anchor::kRight, {-14, 0}, {170, 0}}, theme::kStrong.Sized(17));
     canvas.carDistanceText->alignment = anchor::kCenter;

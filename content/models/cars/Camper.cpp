@@ -282,7 +282,8 @@ CamperFittings Fittings(const Bodywork& door) {
             .seat = BoxBetween({-0.84f, 0.9f, 0.42f}, {-0.16f, 1.86f, 1.5f}),
             .radio = {kRadio - kForward * 0.05f, {0.42f, 0.3f, 0.3f}},
             .filler = {kFiller, {0.24f, 0.5f, 0.5f}},
-            .batteryBay = {kBatteryTray + Vec3{0.06f, 0.17f, 0}, {0.3f, 0.46f, 0.56f}},
+            // Tall enough that a look a little over the tray, towards the door's front edge, still finds it.
+            .batteryBay = {kBatteryTray + Vec3{0.06f, 0.32f, 0}, {0.3f, 0.76f, 0.56f}},
             .battery = kBatteryTray + kRight * 0.045f,
             .suppliesBay = {kTableTop + kUp * 0.2f, {0.66f, 0.46f, 0.8f}},
             .supplies = kTableTop,

@@ -33,6 +33,20 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
 
     Hud().UpdatePlayerHealth(150, 200);
     EXPECT_EQ(Hud().playerHealthSlider->fill->fillAmount, 0.75f);
+
+    // A low tank turns the gauge red, and a dry one says so in its place.
+    const Color plain = canvas.fuelSlider->fill->color;
+    const auto saysDry = [] {
+        const auto shown = FindAllInScene<Text>();
+        return std::ranges::any_of(shown, [](const Ref<Text>& text) { return text->GetText() == "Tank empty"; });
+    };
+    for (const float litres : {0.5f * full, 0.1f * full, 0.0f}) {
+        Litres() = litres;
+        RunFrames(2);
+        EXPECT_EQ(canvas.fuelSlider->fill->color != plain, litres < 0.2f * full) << litres;
+        EXPECT_EQ(saysDry(), litres == 0) << litres;
+        EXPECT_EQ(canvas.fuelSlider->Owner().IsActive(), litres > 0) << litres;
+    }
 }
 
 TEST_F(HudTest, NoticesEndThreeSecondsAfterTheFirstCall) {
