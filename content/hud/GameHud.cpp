@@ -25,7 +25,7 @@ public:
     FuelWarning(Slider& gauge, Image& pump, Text& dry) : bar(gauge), glyph(pump), emptyText(dry) {}
 
     void OnLateFrame() override {
-        constexpr float kLow = 0.2f;
+        constexpr float kLow = 0.25f;
         constexpr float kBlinksPerSecond = 1.5f;
         const float fill = bar->NormalizedValue();
         const bool low = fill < kLow;

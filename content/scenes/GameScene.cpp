@@ -38,12 +38,12 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// About 1.2 litres a kilometre with stops: the yard's four litres reach the first trader, but not the town. Idling
-/// takes two litres an hour, so that the engine left running while the houses are searched costs little.
+/// About a litre a kilometre, driven well: the yard's four litres reach the first trader with some to spare, but not the
+/// town. Idling takes a litre an hour, so that the engine left running while the houses are searched costs little.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
     tank.baseLitersPerHour = 1;
-    tank.maxLitersPerHour = 150;
+    tank.maxLitersPerHour = 125;
 }
 
 /// Taking the seat starts the engine without its starter. The car reports it running only from its next step on.

@@ -43,7 +43,7 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
     for (const float litres : {0.5f * full, 0.1f * full, 0.0f}) {
         Litres() = litres;
         RunFrames(2);
-        EXPECT_EQ(canvas.fuelSlider->fill->color != plain, litres < 0.2f * full) << litres;
+        EXPECT_EQ(canvas.fuelSlider->fill->color != plain, litres < 0.25f * full) << litres;
         EXPECT_EQ(saysDry(), litres == 0) << litres;
         EXPECT_EQ(canvas.fuelSlider->Owner().IsActive(), litres > 0) << litres;
     }
