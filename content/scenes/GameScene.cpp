@@ -38,8 +38,8 @@ namespace {
 
 constexpr float kTankLitres = 10;
 
-/// About a litre a kilometre, driven well: the yard's four litres reach the first trader with some to spare, but not the
-/// town. Idling takes a litre an hour, so that the engine left running while the houses are searched costs little.
+/// About a litre a kilometre, driven well: the yard's four litres reach the first trader with some to spare, but not
+/// the town. Idling takes a litre an hour, so that the engine left running while the houses are searched costs little.
 void SetThirst(VEXO_FuelTank& tank) {
     tank.fuelTankCapacity = kTankLitres;
     tank.baseLitersPerHour = 1;
