@@ -121,6 +121,8 @@ HeldPrompts AddHeldButtons(Object& controls) {
     const auto button = [&controls](const char* name, Glyph glyph, Key key, int row) -> Button& {
         const Vec2 corner{kStickCorner.x, kStickCorner.y + kStickSize + kSpacing + row * (kSize + kSpacing)};
         Button& disc = AddRoundButton(controls, name, {anchor::kBottomLeft, corner, Vec2(kSize)}, {glyph, key});
+        // Their pictures are not obvious the first time round, so they say what they do.
+        AddTag(disc.Owner(), name, anchor::kLeft, {kSize + 8, 0}, theme::kStrong.Sized(16));
         disc.Owner().SetActive(false);
         return disc;
     };
