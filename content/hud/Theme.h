@@ -48,6 +48,7 @@ inline constexpr TextStyle kNote{16, false, kDimText};
 inline constexpr TextStyle kCaption{14, true, kAccent, 0.12f};
 
 /// The sort orders of the canvases, from the bottom.
+inline constexpr int kOverWorldOrder = -10;  ///< below every control and panel
 inline constexpr int kTouchControlsOrder = 0;
 inline constexpr int kHudOrder = 10;
 inline constexpr int kPanelsOrder = 20;

@@ -1,16 +1,21 @@
 #include "content/hud/WalkerHud.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "content/hud/Widgets.h"
 #include "game/player/ObjectInteractPanel.h"
 #include "game/player/PlayerInteract.h"
 #include "game/player/PlayerObjectHolder.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/inventory/InventoryItem.h"
 #include "game/player/inventory/InventoryPanel.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Hotkey.h"
+#include "platform/ui/Image.h"
 
 namespace ll::hud {
 namespace {
@@ -22,6 +27,39 @@ constexpr int kSlotCount = 6;
 constexpr float kSlotSize = theme::kTouchTarget;
 constexpr float kSlotGap = 6;
 constexpr float kSlotRowWidth = kSlotCount * (kSlotSize + kSlotGap) - kSlotGap;
+
+/// A red rim round the view for a moment after each hit, which tells a player who cannot hear the blow that something
+/// is behind them.
+class HurtFlash : public Component {
+public:
+    explicit HurtFlash(Image& shownRim) : rim(shownRim) {}
+
+    void OnLateFrame() override {
+        constexpr float kFadeSeconds = 0.8f;
+        constexpr float kDeepest = 0.7f;
+        const int health = PlayerStats::Instance ? PlayerStats::Instance->PlayerHealth() : 0;
+        if (lastHealth && health < *lastHealth) strength = 1;
+        lastHealth = health;
+        strength = std::max(0.0f, strength - Time::UnscaledDelta() / kFadeSeconds);
+        rim->color.a = kDeepest * strength * strength;
+    }
+
+private:
+    Ref<Image> rim;
+    std::optional<int> lastHealth;
+    float strength = 0;
+};
+
+void AddHurtFlash(Object& root) {
+    constexpr float kDepth = 110;
+    Object& layer = root.AddChild("Hurt");
+    AddScreenCanvas(layer, theme::kOverWorldOrder);
+    Image& rim = AddStretchedWidget(layer, "Rim").Owner().Add<Image>();
+    rim.color = theme::kDanger.Shaded(0.7f).WithAlpha(0);
+    rim.thickness = kDepth;
+    rim.softness = kDepth;
+    root.Add<HurtFlash>(rim);
+}
 
 void AddStatus(Object& root, CharacterCanvas& canvas) {
     Object& panel = AddGroup(root, "Status", {anchor::kTopRight, Vec2(-kMargin), {340, theme::kStatusHeight}});
@@ -127,6 +165,7 @@ void AddNotices(Object& root, CharacterCanvas& canvas) {
 
 void BuildCharacterCanvas(Object& root, const GameHudLinks& links) {
     AddScreenCanvas(root, theme::kPanelsOrder);
+    AddHurtFlash(root);
     auto& canvas = root.Add<CharacterCanvas>();
     const HeldPrompts held = AddWalkerControls(canvas, links);
     AddStatus(root, canvas);

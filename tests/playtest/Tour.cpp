@@ -269,6 +269,12 @@ private:
         TakePanel("armed");
         Wait(3);
 
+        // A hit shows round the edge of the view.
+        PlayerStats::Instance->TakeDamage(10);
+        hands::RunFrame();
+        Take(PanelTitle("hurt"));
+        PlayerStats::Instance->HealPlayer(10);
+
         for (const auto& [show, name] : {std::pair{&CharacterCanvas::ActiveTradePanel, "trade"},
                                          {&CharacterCanvas::ActiveRadioControlPanel, "radio"},
                                          {&CharacterCanvas::ActiveSelectWeaponPanel, "weapons"}}) {

@@ -49,6 +49,19 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
     }
 }
 
+TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMoment) {
+    const Image& rim = hands::FindWidget("Rim")->Require<Image>();
+    EXPECT_EQ(rim.color.a, 0) << "the health set at the start is no hit";
+    PlayerStats::Instance->TakeDamage(10);
+    RunFrames();
+    EXPECT_GT(rim.color.a, 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(rim.color.a, 0);
+    PlayerStats::Instance->HealPlayer(10);
+    RunFrames();
+    EXPECT_EQ(rim.color.a, 0);
+}
+
 TEST_F(HudTest, NoticesEndThreeSecondsAfterTheFirstCall) {
     Hud().ShowNoEmptySlotWarning();
     Hud().messagePanel->ShowAnyMessage("Hello");
