@@ -27,8 +27,9 @@ PiecePlan PoplarAvenue() {
     piece.Fit(Knockable(Crate(0.7f), piece.MarkAt({176, 6.3f}, 10), 10));
     for (int i = 0; i < 4; ++i) piece.Put(Beehive(), {236.0f + i * 2.2f, -19}, 90);
 
+    // Far enough out that a first drive which runs wide in the bend has room to come back.
     for (float z = 116; z < 340; z += 14) {
-        for (float side : {-11.0f, 11.0f})
+        for (float side : {-12.5f, 12.5f})
             piece.Plant(flora::Poplars()[RoundToInt(z * 0.37f + side + 11) % 6], {z, side}, z * 9);
     }
     for (int row = 0; row < 4; ++row) {
