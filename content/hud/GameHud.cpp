@@ -1,8 +1,11 @@
 #include "content/hud/GameHud.h"
 
+#include <fmt/core.h>
+
 #include "content/hud/BindingWidgets.h"
 #include "content/hud/WalkerHud.h"
 #include "content/hud/Widgets.h"
+#include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/road/car/ResetCarOnRoad.h"
 #include "game/shell/BackgroundCanvas.h"
@@ -11,6 +14,8 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/input/Cursor.h"
+#include "platform/ui/Text.h"
+#include "vehicle/core/VEXO_CarController.h"
 
 namespace ll::hud {
 namespace {
@@ -105,9 +110,38 @@ void AddResetButton(Object& root, const Place& place, ResetCarOnRoad& reset) {
     reset.resetImage = AddBox(button.Owner(), "Cooldown", underline, theme::kAccent, 2);
 }
 
+/// The van's speed under the fuel gauge, or that its engine is off, for the views that show no dashboard.
+class SpeedReadout : public Component {
+public:
+    explicit SpeedReadout(Text& shown) : text(shown) {}
+
+    void OnLateFrame() override {
+        const VEXO_CarController* car = PlayerCar();
+        if (!car) return;
+        if (car->engineRunning) {
+            text->SetText(fmt::format("{} km/h", RoundToInt(car->AbsoluteSpeed())));
+            text->color = theme::kText;
+        } else {
+            text->SetText("Engine off");
+            text->color = theme::kDanger;
+        }
+    }
+
+private:
+    Ref<Text> text;
+};
+
+void AddSpeedReadout(Object& root) {
+    const float below = -(kMargin + theme::kStatusHeight + kGap);
+    Text& text = AddTag(root, "", anchor::kTop, {0, below}, theme::kStrong.Sized(18));
+    text.evenDigits = true;
+    root.Add<SpeedReadout>(text);
+}
+
 void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& reset) {
     AddScreenCanvas(root, theme::kHudOrder);
     root.Add<FreeCursor>();
+    AddSpeedReadout(root);
 
     const Vec2 size{IsTouchDevice() ? 200 : 290, RowHeight()};
     const Place first{anchor::kTopRight, Vec2(-kMargin), size};

@@ -31,6 +31,7 @@
 #include "platform/core/Time.h"
 #include "platform/host/Screenshot.h"
 #include "platform/physics/FirstPersonCharacter.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestWidgets.h"
 #include "vehicle/core/VEXO.h"
@@ -360,9 +361,14 @@ private:
         const road::Course& course = *piece.Require<road::RoadCourse>().course;
         int view = 0;
         for (const float share : {0.15f, 0.4f}) {
-            const float z = course.Length() * share;
+            // Driven into the view at about 50 km/h, as a player would see it.
+            constexpr float kSpeed = 14;    // m/s
+            constexpr double kRunUp = 1.5;  // s
+            const float z = course.Length() * share - kSpeed * kRunUp;
             VEXO::Transport(piece.Position() + course.At(z) + kUp * 0.2f, LookRotation(course.Direction(z)));
-            Wait(1.5);
+            hands::RunFrame();
+            PlayerCar()->Owner().Require<RigidBody>().SetVelocity(course.Direction(z) * kSpeed);
+            Wait(kRunUp);
             Take(fmt::format("piece {} {}", recipe.Name(), ++view));
         }
     }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/sounds/WorldSounds.h"
 #include "game/player/weapons/WeaponManager.h"
 #include "game/shell/BackgroundCanvas.h"
@@ -19,6 +21,11 @@ class HudTest : public GameTest {
 protected:
     HudTest() { Begin(); }
     static CharacterCanvas& Hud() { return *CharacterCanvas::Instance; }
+
+    static bool Says(std::string_view words) {
+        const auto shown = FindAllInScene<Text>();
+        return std::ranges::any_of(shown, [words](const Ref<Text>& text) { return text->GetText() == words; });
+    }
 };
 
 TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
@@ -36,10 +43,7 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
 
     // A low tank turns the gauge red, and a dry one says so in its place.
     const Color plain = canvas.fuelSlider->fill->color;
-    const auto saysDry = [] {
-        const auto shown = FindAllInScene<Text>();
-        return std::ranges::any_of(shown, [](const Ref<Text>& text) { return text->GetText() == "Tank empty"; });
-    };
+    const auto saysDry = [] { return Says("Tank empty"); };
     for (const float litres : {0.5f * full, 0.1f * full, 0.0f}) {
         Litres() = litres;
         RunFrames(2);
@@ -47,6 +51,19 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
         EXPECT_EQ(saysDry(), litres == 0) << litres;
         EXPECT_EQ(canvas.fuelSlider->Owner().IsActive(), litres > 0) << litres;
     }
+}
+
+TEST_F(HudTest, TheDriverSeesTheSpeedOrThatTheEngineIsOff) {
+    ControllerChanger::Instance->ChangeController(true);
+    RunFrames(2);
+    EXPECT_TRUE(Says("0 km/h"));
+    Van().Require<RigidBody>().SetVelocity(Van().Forward() * 10.0f);
+    RunFrames();
+    EXPECT_TRUE(Says(fmt::format("{} km/h", RoundToInt(PlayerCar()->AbsoluteSpeed()))));
+    EXPECT_GT(PlayerCar()->AbsoluteSpeed(), 30);
+    hands::Press(Key::I);
+    RunFrames(2);
+    EXPECT_TRUE(Says("Engine off"));
 }
 
 TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMoment) {
