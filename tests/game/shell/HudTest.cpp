@@ -44,7 +44,7 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
     // A low tank turns the gauge red, and a dry one says so in its place.
     const Color plain = canvas.fuelSlider->fill->color;
     const auto saysDry = [] { return Says("Tank empty"); };
-    for (const float litres : {0.5f * full, 0.1f * full, 0.0f}) {
+    for (const float litres : {0.5f * full, 0.1f * full, 0.0f, 0.3f * full}) {
         Litres() = litres;
         RunFrames(2);
         EXPECT_EQ(canvas.fuelSlider->fill->color != plain, litres < 0.25f * full) << litres;
