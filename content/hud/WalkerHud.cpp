@@ -11,6 +11,8 @@
 #include "game/player/PlayerStats.h"
 #include "game/player/inventory/InventoryItem.h"
 #include "game/player/inventory/InventoryPanel.h"
+#include "game/player/weapons/GunWeapon.h"
+#include "game/player/weapons/WeaponManager.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
 #include "platform/core/Time.h"
@@ -92,6 +94,30 @@ void AddSlot(Object& row, int index) {
              theme::kStrong.Sized(13).In(theme::kDimText));
 }
 
+/// The rounds left in the gun in the hands, over the weapons button; nothing while no gun is held.
+class RoundsReadout : public Component {
+public:
+    explicit RoundsReadout(Text& shown) : text(shown) {}
+
+    void OnLateFrame() override {
+        const GunWeapon* gun = GunInHands();
+        text->Owner().SetActive(gun != nullptr);
+        if (gun) text->SetText(fmt::format("{} / {}", gun->BulletsLeft(), gun->magazineSize));
+    }
+
+private:
+    static const GunWeapon* GunInHands() {
+        if (!WeaponManager::Instance) return nullptr;
+        for (const Weapon* weapon : WeaponManager::Instance->playerWeapons) {
+            const auto* gun = dynamic_cast<const GunWeapon*>(weapon);
+            if (gun && gun->Owner().IsActiveSelf()) return gun;
+        }
+        return nullptr;
+    }
+
+    Ref<Text> text;
+};
+
 void AddInventory(Object& root, CharacterCanvas& canvas) {
     Object& row =
         AddStack(root, "Inventory", {anchor::kBottom, {0, kMargin}, {0, kSlotSize}}, Stack::Direction::Right, kSlotGap);
@@ -101,6 +127,9 @@ void AddInventory(Object& root, CharacterCanvas& canvas) {
     const Place beside{anchor::kBottom, {(kSlotRowWidth + kSlotSize) / 2 + 14, kMargin}, Vec2(kSlotSize)};
     Button& weapons = AddRoundButton(root, "Weapons", beside, {Glyph::Weapons, Key::Tab});
     weapons.onClick.Add(&canvas, [&canvas] { canvas.ActiveSelectWeaponPanel(true); });
+    Text& rounds = AddTag(weapons.Owner(), "", anchor::kTop, {0, 36}, theme::kStrong.Sized(16));
+    rounds.evenDigits = true;
+    weapons.Owner().Add<RoundsReadout>(rounds);
     canvas.selectWeaponButton = weapons.Owner();
     canvas.selectWeaponButton->SetActive(false);
 }

@@ -270,6 +270,11 @@ private:
         TakePanel("armed");
         Wait(3);
 
+        WeaponManager::Instance->UnlockNewWeapon(WeaponType::Colt);
+        WeaponManager::Instance->SelectWeapon(WeaponType::Colt);
+        TakePanel("armed with the colt");
+        WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
+
         // A hit shows round the edge of the view.
         PlayerStats::Instance->TakeDamage(10);
         hands::RunFrame();

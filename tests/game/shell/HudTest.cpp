@@ -120,23 +120,18 @@ TEST_F(HudTest, EachWindowFreesTheCursorUntilItsKeyClosesIt) {
     }
 }
 
-TEST_F(HudTest, TheReloadKeyIsHintedOnlyWhileAGunIsInTheHands) {
-    const auto hinted = [](std::string_view action) {
-        for (const Text* text : FindAllInScene<Text>()) {
-            if (text->GetText() == action) return true;
-        }
-        return false;
-    };
+TEST_F(HudTest, TheReloadKeyAndTheRoundsLeftShowOnlyWhileAGunIsInTheHands) {
     WeaponManager& weapons = *WeaponManager::Instance;
-    for (const auto& [weapon, reloads] : {std::pair{WeaponType::Machete, false}, {WeaponType::Colt, true}}) {
+    for (const auto& [weapon, gun] : {std::pair{WeaponType::Machete, false}, {WeaponType::Colt, true}}) {
         weapons.SelectWeapon(weapon);
         RunFrames();
-        EXPECT_TRUE(hinted("Attack"));
-        EXPECT_EQ(hinted("Reload"), reloads);
+        EXPECT_TRUE(Says("Attack"));
+        EXPECT_EQ(Says("Reload"), gun);
+        EXPECT_EQ(Says("6 / 6"), gun);
     }
     weapons.SelectWeapon(WeaponType::Machete);
     RunFrames();
-    EXPECT_FALSE(hinted("Reload"));
+    EXPECT_FALSE(Says("Reload") || Says("6 / 6"));
 }
 
 TEST_F(HudTest, TheDeathScreenDarkensAndItsButtonStartsAFreshGame) {
