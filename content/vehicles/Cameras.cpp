@@ -25,6 +25,8 @@ Template<VEXO_Camera> DrivingCamera() {
                 camera.TPSPitch = 12.5f;
                 camera.TPSRotationDamping = 0.7f;
                 camera.TPSTiltMultiplier = 0.5f;
+                // Backing off a tree is easier from behind as ever; B still looks back.
+                camera.TPSAutoReverse = false;
                 camera.hoodCameraFOV = 66;
                 camera.wheelCameraFOV = 66;
                 camera.useTopCameraMode = true;
