@@ -3,7 +3,6 @@
 #include "content/hud/WalkerHud.h"
 #include "content/hud/Widgets.h"
 #include "game/player/PlayerStats.h"
-#include "game/player/weapons/GunWeapon.h"
 #include "game/player/weapons/WeaponManager.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/shell/CharacterCanvas.h"
@@ -77,12 +76,7 @@ public:
 
 private:
     void Refresh(WeaponType /*selected*/) {
-        const WeaponManager* manager = WeaponManager::Instance;
-        if (!manager) return;
-        bool gunInHands = false;
-        for (const Weapon* weapon : manager->playerWeapons)
-            gunInHands |= weapon && weapon->Owner().IsActiveSelf() && dynamic_cast<const GunWeapon*>(weapon);
-        if (row) row->SetActive(gunInHands);
+        if (row) row->SetActive(GunInHands() != nullptr);
     }
 
     bool listening = false;

@@ -106,15 +106,6 @@ public:
     }
 
 private:
-    static const GunWeapon* GunInHands() {
-        if (!WeaponManager::Instance) return nullptr;
-        for (const Weapon* weapon : WeaponManager::Instance->playerWeapons) {
-            const auto* gun = dynamic_cast<const GunWeapon*>(weapon);
-            if (gun && gun->Owner().IsActiveSelf()) return gun;
-        }
-        return nullptr;
-    }
-
     Ref<Text> text;
 };
 

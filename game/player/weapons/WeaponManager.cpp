@@ -1,6 +1,7 @@
 #include "game/player/weapons/WeaponManager.h"
 
 #include "game/player/inventory/InventoryPanel.h"
+#include "game/player/weapons/GunWeapon.h"
 #include "game/player/weapons/SelectWeaponPanel.h"
 #include "game/shell/CharacterCanvas.h"
 
@@ -51,6 +52,15 @@ Routine WeaponManager::UnlockWhenPanelOpens(WeaponType weaponType) {
 
 bool IsWeaponOut() {
     return WeaponManager::Instance && WeaponManager::Instance->IsWeaponInHands();
+}
+
+const GunWeapon* GunInHands() {
+    if (!WeaponManager::Instance) return nullptr;
+    for (const Weapon* weapon : WeaponManager::Instance->playerWeapons) {
+        const auto* gun = dynamic_cast<const GunWeapon*>(weapon);
+        if (gun && gun->Owner().IsActiveSelf()) return gun;
+    }
+    return nullptr;
 }
 
 }  // namespace ll

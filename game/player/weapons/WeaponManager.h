@@ -9,6 +9,8 @@
 
 namespace ll {
 
+class GunWeapon;
+
 /// Keeps at most one weapon in the hands, and never beside an item. Its object must stay active while the player
 /// drives, or a pending unlock is lost.
 class WeaponManager : public Component {
@@ -44,5 +46,7 @@ private:
 
 /// False too in a scene without a WeaponManager.
 bool IsWeaponOut();
+/// The gun in the walker's hands; none while a blade or nothing is held, or without a WeaponManager.
+const GunWeapon* GunInHands();
 
 }  // namespace ll
