@@ -12,6 +12,7 @@
 #include "content/story/Script.h"
 #include "content/story/Town.h"
 #include "game/road/WaySpawnManager.h"
+#include "game/road/car/CarManagement.h"
 #include "game/road/car/RadioController.h"
 #include "game/story/MissionManager.h"
 #include "game/story/dialogue/DialogueManager.h"
@@ -30,6 +31,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "vehicle/addons/VEXO_FuelTank.h"
 
 namespace ll::story {
 
@@ -57,6 +59,18 @@ Trigger& AddTrigger(Object& object, const ObjectData* needs = nullptr) {
     return trigger;
 }
 
+/// The van has stood in the yard for a long time, and its tank is as dry as its battery is flat: the gauge says so from
+/// the first frame, not only once the battery's mission has begun. Its full level is taken at its start, so the tank is
+/// emptied only on the first frame, and only when the story begins in the yard.
+class DryTankInTheYard : public Component {
+public:
+    void OnFrame() override {
+        SetEnabled(false);
+        if (MissionManager::Instance->CurrentMissionID() != kFindKey) return;
+        if (VEXO_FuelTank* tank = FuelTankOf(PlayerCar())) tank->fuelTankCapacity = 0;
+    }
+};
+
 /// A hidden copy of an item, as it stands once it has been put in its place.
 Object& AddPlaced(Object& van, const ObjectData* data, const Vec3& position) {
     Object& placed = van.AddChild(data->displayedName, position, Yaw(90));
@@ -72,6 +86,7 @@ public:
 
     MissionManager& Build() {
         root.Add<DialogueManager>();
+        root.Add<DryTankInTheYard>();
         FindKey();
         InsertAccumulator();
         FillCar();

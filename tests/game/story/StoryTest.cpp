@@ -107,6 +107,14 @@ TEST_P(DebugStartTest, TheStoryCanBePlayedToItsEndFromHere) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMission, DebugStartTest, testing::Range<int>(0, kMissionCount));
 
+TEST_F(StoryTest, TheVanStandsDryFromTheFirstFrameInTheYardButNotWhenTheStoryStartsLater) {
+    Begin(kFindKey);
+    EXPECT_EQ(Litres(), 0);
+    EXPECT_GT(FuelTankOf(PlayerCar())->fuelTankCapacityDefault, 0) << "the full level is kept for the gauge";
+    Begin(kGrabSupplies);
+    EXPECT_EQ(Litres(), 4);
+}
+
 TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
     Begin(kFindKey);
     const auto isArmed = [](const Component* thing) { return thing->Owner().Require<Collider>().IsActiveAndEnabled(); };
