@@ -62,6 +62,13 @@ void PieceBuilder::Put(const Model& model, const Spot& spot, float heading, Soli
     Put(model, MarkAt(spot, heading), solid);
 }
 
+void PieceBuilder::PutLoose(const Model& model, const Spot& spot, float heading, float mass) {
+    const Mark mark = MarkAt(spot, heading);
+    const Bounds area = Footprint(model).GetBounds();
+    taken.push_back({mark.position + mark.Rotation() * area.Center(), RadiusOf(area)});
+    Fit(Knockable(model, mark, mass));
+}
+
 void PieceBuilder::Lay(const Model& model, const Spot& spot, float heading) {
     const Mark mark = MarkAt(spot, heading);
     const Vec3 reach = model.GetBounds().Extents() * 0.7f;

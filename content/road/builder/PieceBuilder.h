@@ -46,6 +46,8 @@ public:
 
     void Put(const kit::Model& model, const Mark& mark, Solid solid = Solid::Footprint);
     void Put(const kit::Model& model, const Spot& spot, float heading = 0, Solid solid = Solid::Footprint);
+    /// Stands free, as a roadside sign does, until a car knocks it over.
+    void PutLoose(const kit::Model& model, const Spot& spot, float heading, float mass);
     /// Leans with the ground, as a wreck does.
     void Lay(const kit::Model& model, const Spot& spot, float heading = 0);
     /// Leaves out what would be seen appearing, so it is for things of which there are many.

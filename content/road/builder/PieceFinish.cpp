@@ -126,7 +126,7 @@ void PieceBuilder::AddRunOut() {
     plan.resetPoint = plan.course->At(z + kResetPast) + kUp * kResetLift;
     if (!roadStart) {
         Fit(SpawnTrigger(z));
-        Put(models::RoadSign(random.Pick(kPassSigns)), {z + 1, 8.4f}, 180);
+        PutLoose(models::RoadSign(random.Pick(kPassSigns)), {z + 1, 8.4f}, 180, 40);
     }
 
     Model barricade;

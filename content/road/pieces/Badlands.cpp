@@ -42,8 +42,8 @@ PiecePlan Tailback() {
     AddHomestead(piece, houses::YellowCottage(), kCottage);
     AddHomestead(piece, houses::WhiteRanch(), kRanch);
     piece.Put(Billboard("STAY CALM", "THERE IS FUEL FOR EVERYONE", kCream, kRed), {176, 21}, 197);
-    piece.Put(RoadSign("EVACUATION\nROUTE"), {112, 9.5f}, kOncoming);
-    piece.Put(WarningSign("!"), {122, -6.6f}, kOncoming);
+    piece.PutLoose(RoadSign("EVACUATION\nROUTE"), {112, 9.5f}, kOncoming, 40);
+    piece.PutLoose(WarningSign("!"), {122, -6.6f}, kOncoming, 12);
     AddCones(piece, {116, 4.9f}, {130, 3.8f}, 4);
 
     AddQueue(piece, {138, 216}, 5.9f, 10);
@@ -57,7 +57,7 @@ PiecePlan Tailback() {
     piece.Fit(Crows(piece.MarkAt({230, 0}).position + kUp * 17.0f));
     AddBarrel(piece, {252, -4.6f}, kRed);
     AddBarrel(piece, {254, -5.2f}, kRed);
-    piece.Put(HandSign("WE WALKED"), {296, 8}, 170);
+    piece.PutLoose(HandSign("WE WALKED"), {296, 8}, 170, 15);
     piece.Put(Tent(kOlive), {214, -15}, 70);
     piece.Patrol({{200, 0}, {240, 2}, {280, -1}, {240, -2}});
 
@@ -85,8 +85,8 @@ PiecePlan RedCanyon() {
                         .rock = Lerp(kClay, kBrick, 0.5f)});
     AddHomestead(piece, houses::BrownCabin(), kProspector);
     AddHomestead(piece, houses::TealCottage(), kForeman);
-    piece.Put(WarningSign("S"), {108, 6.6f}, kOncoming);
-    piece.Put(HandSign("LUCKY MINE\nCLOSED"), {224, -8.5f}, 165);
+    piece.PutLoose(WarningSign("S"), {108, 6.6f}, kOncoming, 12);
+    piece.PutLoose(HandSign("LUCKY MINE\nCLOSED"), {224, -8.5f}, 165, 15);
     piece.AddMill(WindPump(), {247, -20}, 170, 55);
     piece.Put(Shed(kWoodGrey), {238, -20}, 90);
     piece.Lay(CarWreck(5), {234, -11}, 35);

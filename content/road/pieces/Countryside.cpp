@@ -34,8 +34,8 @@ PiecePlan Pinewood() {
          .patches = Lerp(kDirt, kGrassOlive, 0.4f)});
     AddHomestead(piece, houses::BrownCabin(), kCabin);
     AddHomestead(piece, houses::RedCabin(), kLodge);
-    piece.Put(WarningSign("S"), {112, 6.6f}, kOncoming);
-    piece.Put(RoadSign("BLACKPINE\nFOREST"), {128, 9.5f}, kOncoming);
+    piece.PutLoose(WarningSign("S"), {112, 6.6f}, kOncoming, 12);
+    piece.PutLoose(RoadSign("BLACKPINE\nFOREST"), {128, 9.5f}, kOncoming, 40);
 
     piece.Patch(kLogging, {14, 13}, kDirt);
     piece.Put(LogPile(7), {233, 14}, 82);
@@ -78,7 +78,7 @@ PiecePlan Farm() {
     piece.Lay(Tractor(), {238, 16}, -140);
     for (int i = 0; i < 3; ++i) piece.Put(HayBale(), {254.0f + i * 1.7f, 15}, 5.0f * i);
     piece.Fit(Knockable(Crate(), piece.MarkAt({233, 6.4f}, 25), 14));
-    piece.Put(HandSign("NO EGGS\nNO HENS"), {186, 8}, 195);
+    piece.PutLoose(HandSign("NO EGGS\nNO HENS"), {186, 8}, 195, 15);
 
     AddFurrows(piece, {168, -17.4f}, {11, 60}, Lerp(kSoil, kDirt, 0.5f));
     AddSunflowers(piece, {138, -22}, 7, 46);
@@ -135,7 +135,7 @@ PiecePlan WindFarm() {
     piece.Put(ShippingContainer(kTealDark), {254, -22}, 80);
     piece.Lay(CarWreck(8), {244, -14}, 160);
     piece.Put(Billboard("CLEAN AIR", "FOR ALL OUR TOMORROWS", kTeal, kCream), {204, 16}, 195, Solid::Mesh);
-    piece.Put(SpeedSign("90"), {118, 6.6f}, kOncoming);
+    piece.PutLoose(SpeedSign("90"), {118, 6.6f}, kOncoming, 12);
     AddCones(piece, {236, -4.6f}, {256, -4.6f}, 4);
 
     piece.PowerLine(-9.5f);

@@ -18,11 +18,11 @@ PiecePlan PoplarAvenue() {
                         .clearings = {{kCottage, 9, false}},
                         .grass = Lerp(kGrass, kGrassOlive, 0.3f)});
     piece.Fit(WalkerWall(piece.Length() - kRunOut));
-    piece.Put(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming);
+    piece.PutLoose(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming, 40);
     piece.Put(Cottage(kCream, kRust), kCottage, 90);
     // Boarded up beyond the fence: the sign saves the player a climb.
-    piece.Put(HandSign("EMPTY\nWE LOOKED"), {200, -13}, 165);
-    piece.Put(HandSign("APPLES\nTAKE THEM ALL"), {178, 7.8f}, 195);
+    piece.PutLoose(HandSign("EMPTY\nWE LOOKED"), {200, -13}, 165, 15);
+    piece.PutLoose(HandSign("APPLES\nTAKE THEM ALL"), {178, 7.8f}, 195, 15);
     piece.Put(Crate(0.7f), {180, 9.5f}, 20);
     piece.Fit(Knockable(Crate(0.7f), piece.MarkAt({176, 6.3f}, 10), 10));
     for (int i = 0; i < 4; ++i) piece.Put(Beehive(), {236.0f + i * 2.2f, -19}, 90);
@@ -54,10 +54,10 @@ PiecePlan ChapelHill() {
                         .right = {.widths = {{0, 14}}, .fence = FenceStyle::StoneWall, .plain = 26},
                         .clearings = {{kChapel, 13}, {kGraves, 11}}});
     piece.Fit(WalkerWall(piece.Length() - kRunOut));
-    piece.Put(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming);
+    piece.PutLoose(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming, 40);
     piece.Put(Chapel(), kChapel, -115);
     piece.Patch({226, 15}, {11, 4}, kGravel);
-    piece.Put(HandSign("BACK IN\n5 MINUTES\n- GOD"), {219, 8.5f}, 205);
+    piece.PutLoose(HandSign("BACK IN\n5 MINUTES\n- GOD"), {219, 8.5f}, 205, 15);
     piece.Put(Bench(), {239, 19}, -90);
     piece.Fit(Crows(piece.MarkAt(kChapel).position + kUp * 17.0f));
     for (std::uint32_t i = 0; i < 20; ++i) {

@@ -85,7 +85,7 @@ PiecePlan CrashSite() {
     piece.Put(PlaneWing().Scaled(1.2f), {248, -16}, 200);
     piece.Fit(Smoke(piece.MarkAt({239, 11}).position + kUp * 2.0f, kIron.WithAlpha(0.4f), 2.2f));
     piece.Fit(Crows(piece.MarkAt({230, 0}).position + kUp * 19.0f));
-    piece.Put(HandSign("MIND THE\nAEROPLANE"), {182, 7.8f}, 190);
+    piece.PutLoose(HandSign("MIND THE\nAEROPLANE"), {182, 7.8f}, 190, 15);
 
     static const flora::Kinds luggage = {Suitcase(kLeather), Suitcase(kRed), Suitcase(kTeal), Suitcase(kMustard),
                                          Rock({1.8f, 0.25f, 1}, kChalk)};
@@ -129,8 +129,8 @@ PiecePlan Checkpoint() {
                         .patches = Lerp(kDirt, kGrassOlive, 0.5f)});
     AddHomestead(piece, houses::BlueRanch(), kBillet);
     AddHomestead(piece, houses::BrownCabin(), kQuarters);
-    piece.Put(SpeedSign("30"), {186, 6.6f}, kOncoming);
-    piece.Put(RoadSign("RATION CONTROL\nHAVE CARDS READY"), {202, 10.5f}, kOncoming);
+    piece.PutLoose(SpeedSign("30"), {186, 6.6f}, kOncoming, 12);
+    piece.PutLoose(RoadSign("RATION CONTROL\nHAVE CARDS READY"), {202, 10.5f}, kOncoming, 40);
     piece.Patch(kCamp, {16, 15}, kDirt);
     piece.Patch(kDepot, {14, 13}, kDirt);
 

@@ -36,9 +36,9 @@ PiecePlan Trader() {
                         .left = {.widths = {{0, 16}}, .fence = FenceStyle::Rails, .plain = 22},
                         .right = {.widths = {{0, 16}}, .fence = FenceStyle::Rails, .plain = 14},
                         .clearings = {{kCamp, 15}}});
-    piece.Put(HandSign("TRADER\n100 M", 0.45f), {132, 8}, 190);
-    piece.Put(HandSign("WE BUY\nANYTHING SHINY", 0.4f), {168, 8.5f}, 185);
-    piece.Put(HandSign("SLOW DOWN", 0.5f), {198, 8}, 190);
+    piece.PutLoose(HandSign("TRADER\n100 M", 0.45f), {132, 8}, 190, 15);
+    piece.PutLoose(HandSign("WE BUY\nANYTHING SHINY", 0.4f), {168, 8.5f}, 185, 15);
+    piece.PutLoose(HandSign("SLOW DOWN", 0.5f), {198, 8}, 190, 15);
     piece.Patch(kCamp, {15, 17}, Lerp(kDirt, kSand, 0.35f));
 
     const Mark stall = piece.MarkAt(kStall, -100);

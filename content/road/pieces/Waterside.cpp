@@ -36,8 +36,8 @@ PiecePlan RiverBridge() {
     piece.Put(TrussBridge(kSpan, kRoadHalfWidth + 0.3f), Mark{piece.GetGround().GetCourse()->At(kRiver)}, Solid::None);
     AddHomestead(piece, houses::TealCottage(), kFerryman);
     AddHomestead(piece, houses::BrownCabin(), kMill);
-    piece.Put(RoadSign("SORROW CREEK"), {196, 11}, kOncoming);
-    piece.Put(SpeedSign("60"), {178, 6.6f}, kOncoming);
+    piece.PutLoose(RoadSign("SORROW CREEK"), {196, 11}, kOncoming, 40);
+    piece.PutLoose(SpeedSign("60"), {178, 6.6f}, kOncoming, 12);
     AddCones(piece, {kRiver - 12, -4.7f}, {kRiver + 6, -3.6f}, 4);
     piece.Lay(CarWreck(4), {kRiver - 13, 26}, 50);
 
@@ -73,7 +73,7 @@ PiecePlan Lakeside() {
     piece.Flood({kSlopeLength, -150}, {piece.Length() - kSlopeLength + 16, 10}, kLevel);
     AddHomestead(piece, houses::BlueRanch(), kLodge);
     AddHomestead(piece, houses::RedCabin(), kFisher);
-    piece.Put(RoadSign("LAKE PATIENCE"), {122, 9.5f}, kOncoming);
+    piece.PutLoose(RoadSign("LAKE PATIENCE"), {122, 9.5f}, kOncoming, 40);
 
     piece.Patch(kCamp, {11, 9}, Lerp(kSand, kDirt, 0.4f));
     piece.Lay(Caravan(kOrange), {230, -17}, 12);

@@ -1,5 +1,6 @@
 #include "content/road/Pieces.h"
 #include "game/road/SpawnPieceTrigger.h"
+#include "game/road/Tags.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
 #include "game/road/props/TraderTrigger.h"
@@ -202,6 +203,34 @@ TEST_F(VanTest, TheResetPutsTheVanOnTheRoadAndThenMakesItselfWait) {
     EXPECT_FALSE(resetsFromItsRoof());
     RunSeconds(10);
     EXPECT_TRUE(resetsFromItsRoof());
+}
+
+TEST_F(VanTest, ARoadsideSignIsKnockedOverAndDoesNotStopTheVan) {
+    const auto isTallAndStanding = [](const Ref<RigidBody>& body) {
+        if (!body->Owner().HasTag(tags::kCrashable) || !body->IsKinematic()) return false;
+        return body->Owner().Require<Collider>().GetBounds().Extents().y > 1;
+    };
+    const auto bodies = FindAllInScene<RigidBody>();
+    const auto found = std::ranges::find_if(bodies, isTallAndStanding);
+    ASSERT_NE(found, bodies.end());
+    const RigidBody& sign = **found;
+    const Point target = sign.Owner().Require<Collider>().GetBounds().Center();
+
+    Board();
+    const QueryFilter ground{kDefaultRaycastLayers, Triggers::Ignore, &Van()};
+    const auto groundBelow = [&](const Point& place) {
+        return Physics::Raycast(place + kUp * 30.0f, -kUp, 60, ground);
+    };
+    const float ride = static_cast<float>(Van().Position().y - groundBelow(Van().Position())->point.y);
+    const Vec3 way = Normalized(Flat(target - Van().Position()));
+    const Point start = groundBelow(target - way * 14.0f)->point + kUp * (ride + 0.2f);
+    Van().Require<RigidBody>().SetPose(start, LookRotation(way));
+    RunFrames();
+    constexpr float kSpeed = 11;  // m/s
+    Van().Require<RigidBody>().SetVelocity(way * kSpeed);
+    RunSeconds(2);
+    EXPECT_FALSE(sign.IsKinematic());
+    EXPECT_GT(Dot(Van().Require<RigidBody>().Velocity(), way), kSpeed / 2);
 }
 
 TEST_F(VanTest, TheNewestSpawnTriggerIsAWallOnFoot) {
