@@ -52,7 +52,8 @@ PiecePlan Trader() {
     piece.Fit(SpareFirstAid(stall * Mark{{2.9f, 0.71f, 1.3f}, -10}));
 
     const Model pole = Rod({0, -0.5f, 0}, {0, 7, 0}, 0.1f, kWoodDark);
-    const Spot poles[] = {{216, -7}, {220, 7.5f}, {242, 7.5f}, {246, -7}};
+    // Clear of the verge, where a van pulling in to the stall would catch them.
+    const Spot poles[] = {{216, -9.5f}, {220, 9.8f}, {242, 9.8f}, {246, -9.5f}};
     for (std::size_t i = 0; i < std::size(poles); ++i) {
         piece.Put(pole, poles[i]);
         if (i > 0)
