@@ -142,15 +142,15 @@ void AddMarketGoods(PieceBuilder& piece) {
     piece.Put(LogPile(1.6f), {255, 17}, 20);
     piece.Put(HayBale(), {266, 17}, 30);
     for (const Spot& spot : {Spot{253.2f, 11.6f}, {254, 12.2f}, {253.9f, 11.1f}}) piece.Put(Barrel(kBlue), spot);
-    piece.PutLoose(HandSign("WATER\nONE CUP EACH"), {253, 8.6f}, -150, 15);
+    piece.Put(HandSign("WATER\nONE CUP EACH"), {253, 8.6f}, -150);
     piece.Patch({258, 13}, {2.2f, 2.2f}, kSoil);
     for (float z : {240.0f, 264.0f}) HangBunting(piece, {z, 6}, {261, 19.5f});
 }
 
 void AddDesert(PieceBuilder& piece) {
     const Vec2 desert{kExit + 14, piece.Length() - 30};
-    piece.PutLoose(HandSign("NO WATER\nNO FUEL\nNO REFUNDS"), {kExit + 30, 8}, 190, 15);
-    piece.PutLoose(RoadSign("THE DESERT"), {kDesertReached, 9.5f}, kOncoming, 40);
+    piece.Put(HandSign("NO WATER\nNO FUEL\nNO REFUNDS"), {kExit + 30, 8}, 190);
+    piece.Put(RoadSign("THE DESERT"), {kDesertReached, 9.5f}, kOncoming);
     piece.Lay(BusWreck().At(0, -0.7f, 0), {384, -19}, 55);
     piece.Fit(Crows(piece.MarkAt({390, -10}).position + kUp * 20.0f));
 
