@@ -14,6 +14,8 @@
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/RadioController.h"
+#include "game/shell/CharacterCanvas.h"
+#include "game/shell/MessagePanel.h"
 #include "game/story/MissionManager.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "game/story/dialogue/LeaderDialogue.h"
@@ -69,6 +71,35 @@ public:
         if (MissionManager::Instance->CurrentMissionID() != kFindKey) return;
         if (VEXO_FuelTank* tank = FuelTankOf(PlayerCar())) tank->fuelTankCapacity = 0;
     }
+};
+
+/// What the voice on the radio says, for a player who cannot hear it: phones are often played muted.
+class BroadcastWords : public Component {
+public:
+    Ref<AudioSource> radio;
+    AudioClipPtr broadcast;
+
+    void OnFrame() override {
+        const bool isOnAir = radio && radio->IsPlaying() && radio->clip == broadcast;
+        if (isOnAir && !wasOnAir) Run(Subtitle());
+        wasOnAir = isOnAir;
+    }
+
+private:
+    Routine Subtitle() {
+        // Each line stays for the message panel's three seconds, and the next comes a moment after it has gone.
+        constexpr float kFirst = 0.9f, kEvery = 3.1f;
+        constexpr std::string_view kLines[] = {"\"...this is Hope Wells...\"",
+                                               "\"...water for all. Keep driving north...\"",
+                                               "\"...traders and houses have fuel. This is Hope...\""};
+        co_await Seconds(kFirst);
+        for (const std::string_view line : kLines) {
+            if (CharacterCanvas::Instance) CharacterCanvas::Instance->messagePanel->ShowAnyMessage(std::string(line));
+            co_await Seconds(kEvery);
+        }
+    }
+
+    bool wasOnAir = false;
 };
 
 /// A hidden copy of an item, as it stands once it has been put in its place.
@@ -235,6 +266,9 @@ private:
         mission.normalRadioTrigger = van.radioTrigger;
         mission.radioSource = sounds::AddPositionalSource(van.radio.Owner(), nullptr, 4, 40);
         mission.broadcast = sounds::Broadcast();
+        auto& words = mission.Owner().Add<BroadcastWords>();
+        words.radio = mission.radioSource;
+        words.broadcast = mission.broadcast;
 
         Object& radio = player::AddUseSpot(van.van, "Broken Radio", places.radio).Owner();
         AddTrigger<RadioFixTrigger>(radio, items::Transistor()).missionFixRadio = mission;

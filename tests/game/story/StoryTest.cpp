@@ -1,4 +1,6 @@
 #include "game/road/car/OpenCarDoor.h"
+#include "game/shell/CharacterCanvas.h"
+#include "game/shell/MessagePanel.h"
 #include "game/story/MissionManager.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "game/story/dialogue/DialoguePanel.h"
@@ -113,6 +115,22 @@ TEST_F(StoryTest, TheVanStandsDryFromTheFirstFrameInTheYardButNotWhenTheStorySta
     EXPECT_GT(FuelTankOf(PlayerCar())->fuelTankCapacityDefault, 0) << "the full level is kept for the gauge";
     Begin(kGrabSupplies);
     EXPECT_EQ(Litres(), 4);
+}
+
+TEST_F(StoryTest, TheBroadcastIsReadOutOnTheScreenLineByLine) {
+    Begin(kFixRadio);
+    if (!HeldObject()) Fetch(The<RadioTransistor>());
+    UseInVan(The<RadioFixTrigger>());
+    const Text& line = *CharacterCanvas::Instance->messagePanel->messageText;
+    std::vector<std::string> shown;
+    for (double t = 0; t < The<MissionFixRadio>().broadcast->Length() + 1; t += 0.2) {
+        RunSeconds(0.2);
+        if (line.Owner().IsActive() && (shown.empty() || shown.back() != line.GetText()))
+            shown.push_back(line.GetText());
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_THAT(shown.front(), testing::HasSubstr("Hope Wells"));
+    EXPECT_FALSE(line.Owner().IsActive()) << "the last line is gone with the voice";
 }
 
 TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
