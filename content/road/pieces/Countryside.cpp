@@ -100,7 +100,7 @@ PiecePlan Farm() {
                    .scales = {1, 1.1f},
                    .solid = Solid::Footprint});
 
-    piece.PowerLine(8.6f);
+    piece.PowerLine(11);
     piece.Scatter({.kinds = flora::Poplars(), .count = 26, .sides = {62, 68}, .stretch = {140, 340}});
     piece.Scatter(
         {.kinds = flora::Oaks(), .count = 22, .sides = {14, 60}, .stretch = {280, 440}, .solid = Solid::Footprint});
@@ -138,7 +138,7 @@ PiecePlan WindFarm() {
     piece.PutLoose(SpeedSign("90"), {118, 6.6f}, kOncoming, 12);
     AddCones(piece, {236, -4.6f}, {256, -4.6f}, 4);
 
-    piece.PowerLine(-9.5f);
+    piece.PowerLine(-12);
     ScatterTrees(piece, flora::DeadTrees(), 14, 1);
     ScatterTrees(piece, flora::Birches(), 40, 0.3f);
     ScatterWoods(piece, flora::FarPines(), 520, 0.25f);

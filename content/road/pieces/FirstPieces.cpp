@@ -70,7 +70,7 @@ PiecePlan ChapelHill() {
     AddCones(piece, {140, 4.9f}, {152, 4.2f}, 3);
     piece.Lay(CarWreck(1), {158, 7.4f}, 8);
 
-    piece.PowerLine(-10);
+    piece.PowerLine(-12);
     ScatterTrees(piece, flora::Oaks(), 90);
     ScatterTrees(piece, flora::Pines(), 70, 0.35f);
     ScatterWoods(piece, flora::FarPines(), 750);

@@ -55,7 +55,7 @@ PiecePlan FillingStation() {
     piece.Fit(SpareCanister(piece.MarkAt({224, 12.2f}, 20)));
     piece.Patrol({{216, 9}, {238, 9}, {238, 18}, {218, 19}});
 
-    piece.PowerLine(-9);
+    piece.PowerLine(-11.5f);
     ScatterTrees(piece, flora::Oaks(), 40, 0.4f);
     ScatterTrees(piece, flora::Poplars(), 20);
     ScatterWoods(piece, flora::FarOaks(), 400, 0.35f);
