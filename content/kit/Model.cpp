@@ -1,6 +1,8 @@
 #include "content/kit/Model.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ll::kit {
 
@@ -153,6 +155,58 @@ Model Model::Without(const std::function<bool(const Face&)>& isUnwanted) const {
     Model rest = *this;
     std::erase_if(rest.faces, isUnwanted);
     return rest;
+}
+
+Model Model::Simplified(float cell) const {
+    using Key = std::array<std::int32_t, 3>;
+    const auto keyOf = [cell](const Vec3& corner) {
+        const Vec3 scaled = glm::floor(corner / cell);
+        return Key{static_cast<std::int32_t>(scaled.x), static_cast<std::int32_t>(scaled.y),
+                   static_cast<std::int32_t>(scaled.z)};
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            return Mix(Mix(Mix(static_cast<std::uint32_t>(key[0])) + static_cast<std::uint32_t>(key[1])) +
+                       static_cast<std::uint32_t>(key[2]));
+        }
+    };
+    struct Cell {
+        Vec3 sum{0};
+        int count = 0;
+    };
+    std::unordered_map<Key, Cell, Hash> cells;
+    for (const Face& face : faces) {
+        for (const Vec3& corner : face.corners) {
+            Cell& gathered = cells[keyOf(corner)];
+            gathered.sum += corner;
+            ++gathered.count;
+        }
+    }
+
+    struct FaceHash {
+        std::size_t operator()(const std::array<Key, 3>& keys) const {
+            return Hash{}(keys[0]) ^ Hash {}(keys[1]) * 3 ^ Hash {}(keys[2]) * 7;
+        }
+    };
+    std::unordered_set<std::array<Key, 3>, FaceHash> kept;
+    Model simple;
+    for (const Face& face : faces) {
+        std::array<Key, 3> keys{keyOf(face.corners[0]), keyOf(face.corners[1]), keyOf(face.corners[2])};
+        if (keys[0] == keys[1] || keys[1] == keys[2] || keys[2] == keys[0]) continue;
+        Face merged = face;
+        for (int i = 0; i < 3; ++i) {
+            const Cell& gathered = cells.at(keys[i]);
+            merged.corners[i] = gathered.sum / static_cast<float>(gathered.count);
+        }
+        if (Dot(Cross(merged.corners[1] - merged.corners[0], merged.corners[2] - merged.corners[0]),
+                Cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0])) <= 0) {
+            continue;
+        }
+        // The same face twice, once from each of two parts that have run together.
+        std::rotate(keys.begin(), std::ranges::min_element(keys), keys.end());
+        if (kept.insert(keys).second) simple.faces.push_back(merged);
+    }
+    return simple;
 }
 
 Model Model::InsideOut() const {

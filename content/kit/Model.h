@@ -80,6 +80,9 @@ public:
     [[nodiscard]] Model Jittered(float amount, std::uint32_t seed = 1) const;
     [[nodiscard]] Model Deformed(const std::function<Vec3(Vec3)>& move) const;
     [[nodiscard]] Model Without(const std::function<bool(const Face&)>& isUnwanted) const;
+    /// The same shape, for seeing from afar: corners within one cell of a grid become one, and the faces that this
+    /// closes or turns round are dropped. Details smaller than a cell go.
+    [[nodiscard]] Model Simplified(float cell) const;
     [[nodiscard]] Model InsideOut() const;
     /// For leaves, cloth and sheet metal.
     [[nodiscard]] Model TwoSided() const { return *this + InsideOut(); }

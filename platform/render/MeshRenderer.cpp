@@ -66,6 +66,8 @@ WorldBounds MeshRenderer::GetWorldBounds() const {
 void MeshRenderer::CopyFrom(const MeshRenderer& other) {
     castsShadows = other.castsShadows;
     drawDistance = other.drawDistance;
+    distantMesh = other.distantMesh;
+    distantFrom = other.distantFrom;
     SetEnabled(other.IsEnabled());
     SetMesh(other.mesh);
     if (other.ownMesh) OwnMesh();

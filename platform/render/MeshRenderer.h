@@ -13,6 +13,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
 public:
     bool castsShadows = true;                                     ///< only opaque materials do
     float drawDistance = std::numeric_limits<float>::infinity();  ///< m from the camera to the bounds
+    /// Drawn in the mesh's place once the bounds are farther than `distantFrom`: the same shape in fewer triangles.
+    SharedMesh distantMesh;
+    float distantFrom = std::numeric_limits<float>::infinity();
 
     explicit MeshRenderer(SharedMesh shown = nullptr, SharedMaterial material = Material::Default());
 

@@ -21,6 +21,12 @@ namespace {
 constexpr float kNearDrawDistance = 60;
 constexpr float kPaintDrawDistance = 300;
 constexpr float kFenceDrawDistance = 190;
+/// Past this a stretch's scenery is drawn from a copy with its corners gathered on a grid of this size, whose cells the
+/// driver's view shows under two pixels across. Window frames, letters and slats go; the shapes stay.
+constexpr float kDistantFrom = 130;
+constexpr float kDistantCell = 0.35f;
+/// Of the triangles, the share that a distant copy must be under to be worth its memory.
+constexpr float kWorthSimplifying = 0.85f;
 /// Near a pass every fence is the highway's guardrail, which is low enough to stay hidden past the crest.
 constexpr float kGuardrailAfterPass = 76;
 constexpr float kGuardrailBeforePass = 36;
@@ -163,8 +169,16 @@ void PieceBuilder::AddGroundCover() {
 void PieceBuilder::BakeChunks() {
     for (const Stretch& stretch : stretches) {
         const auto add = [&](Batch batch, PiecePlan::Chunk chunk) {
-            if (stretch[batch].IsEmpty()) return;
-            chunk.mesh = batch == kBlades ? ToGrassMesh(stretch[batch]) : ToMesh(stretch[batch]);
+            const Model& model = stretch[batch];
+            if (model.IsEmpty()) return;
+            chunk.mesh = batch == kBlades ? ToGrassMesh(model) : ToMesh(model);
+            if (batch == kMiddle || batch == kFar) {
+                const Model distant = model.Simplified(kDistantCell);
+                if (distant.faces.size() < model.faces.size() * kWorthSimplifying) {
+                    chunk.distantMesh = ToMesh(distant);
+                    chunk.distantFrom = kDistantFrom;
+                }
+            }
             plan.chunks.push_back(std::move(chunk));
         };
         add(kGround, {});

@@ -41,6 +41,8 @@ void PiecePlan::Assemble(Object& root) const {
         MeshRenderer& renderer = kit::AddModel(scenery, chunk.mesh, chunk.material);
         renderer.castsShadows = chunk.castsShadows;
         renderer.drawDistance = chunk.drawDistance;
+        renderer.distantMesh = chunk.distantMesh;
+        renderer.distantFrom = chunk.distantFrom;
     }
 
     AddSolid(root, "Road", road, surfaces::Asphalt(), SurfaceType::concrete);

@@ -23,6 +23,8 @@ struct PiecePlan {
         SharedMaterial material = Material::Default();
         bool castsShadows = false;
         float drawDistance = Bounds::kFar;
+        SharedMesh distantMesh;
+        float distantFrom = Bounds::kFar;
     };
 
     std::shared_ptr<const Course> course;

@@ -33,7 +33,7 @@ void Append(std::vector<DrawItem>& items, std::size_t firstOwn, const DrawItem& 
 
 }  // namespace
 
-void DrawQueue::Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
+void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
                      bool pacesUploads) {
     opaque.clear();
     transparent.clear();
@@ -46,21 +46,28 @@ void DrawQueue::Fill(const View& view, const Frustum& shadowed, std::span<const 
         const float distance = whole.DistanceTo({});
         if (distance > renderer->drawDistance) continue;
         const bool held = view.Holds(renderer->Owner());
-        const bool casts = renderer->castsShadows && !held && shadowed.Touches(whole);
+        const bool casts = renderer->castsShadows && !held && shadowed.Casts(whole, view.frustum);
         if (!held && !casts && !view.frustum.Touches(whole)) continue;
 
-        const SharedMesh& mesh = renderer->GetMesh();
-        if (pacesUploads && distance > kNearestDeferred && !cache.Holds(mesh)) {
-            if (trianglesUploaded > kUploadTriangles) continue;
-            trianglesUploaded += mesh->TriangleCount();
+        const bool isDistant = renderer->distantMesh && distance > renderer->distantFrom;
+        const SharedMesh* mesh = isDistant ? &renderer->distantMesh : &renderer->GetMesh();
+        if (pacesUploads && distance > kNearestDeferred && !cache.Holds(*mesh)) {
+            const SharedMesh& other = isDistant ? renderer->GetMesh() : renderer->distantMesh;
+            if (trianglesUploaded <= kUploadTriangles) {
+                trianglesUploaded += (*mesh)->TriangleCount();
+            } else if (other && cache.Holds(other)) {
+                mesh = &other;  // until its own turn comes
+            } else {
+                continue;
+            }
         }
-        AddClusters(*renderer, {.mesh = &cache.Of(mesh), .pose = pose, .held = held}, view, casts ? &shadowed : nullptr,
-                    lamps);
+        AddClusters(*renderer, {.mesh = &cache.Of(*mesh), .pose = pose, .held = held}, view,
+                    casts ? &shadowed : nullptr, lamps);
     }
     Sort();
 }
 
-void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const Frustum* shadowed,
+void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach* shadowed,
                             std::span<const Lamp> lamps) {
     const std::size_t firstOpaque = opaque.size();
     const std::size_t firstTransparent = transparent.size();
@@ -75,7 +82,7 @@ void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const V
         item.lamps = 0;
 
         const bool isOpaque = item.material->blend == Blend::Opaque;
-        if (shadowed && isOpaque && shadowed->Touches(box)) Append(shadowCasters, firstCaster, item);
+        if (shadowed && isOpaque && shadowed->Casts(box, view.frustum)) Append(shadowCasters, firstCaster, item);
         if (!item.held && !view.frustum.Touches(box)) continue;
         item.lamps = LampsReaching(lamps, box);
         isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);

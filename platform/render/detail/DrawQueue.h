@@ -33,7 +33,7 @@ struct DrawItem {
 class DrawQueue {
 public:
     /// With `pacesUploads`, far meshes that are new to the cache join over several frames instead of stalling one.
-    void Fill(const View& view, const Frustum& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
+    void Fill(const View& view, const ShadowReach& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
               bool pacesUploads);
 
     std::vector<DrawItem> opaque;       ///< nearest first, so that hidden pixels are never shaded
@@ -41,7 +41,7 @@ public:
     std::vector<DrawItem> shadowCasters;
 
 private:
-    void AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const Frustum* shadowed,
+    void AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach* shadowed,
                      std::span<const Lamp> lamps);
     void Sort();
 };

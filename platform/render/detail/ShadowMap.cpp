@@ -50,6 +50,7 @@ ShadowMap::ShadowMap(const QualityLevel& quality)
 }
 
 void ShadowMap::Aim(const View& view, const Vec3& towardsSun, FrameUniforms& frame) {
+    sun = towardsSun;
     const glm::mat3 axes = glm::mat3_cast(LookRotation(-towardsSun));
     const Vec3 reach(radius, radius * std::abs(towardsSun.y) + kHeadroom, kDepthReach);
     const Vec2 texel = 2.0f * Vec2(reach) / Vec2(size);
@@ -65,6 +66,10 @@ void ShadowMap::Aim(const View& view, const Vec3& towardsSun, FrameUniforms& fra
     toClip = glm::translate(glm::scale(Mat4(1), 1.0f / reach), -center) * Mat4(glm::transpose(axes));
     frame.toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * toClip;
     frame.shadowLift = kLiftTexels * std::max(texel.x, texel.y);
+}
+
+ShadowReach ShadowMap::Reach() const {
+    return {.map = Frustum(toClip), .towardsSun = sun, .fallBelow = kHeadroom};
 }
 
 void ShadowMap::Draw(std::span<const DrawItem> casters) const {

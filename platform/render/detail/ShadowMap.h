@@ -15,7 +15,7 @@ public:
     /// Moves the map in whole texels only, or the shadows' edges would crawl.
     void Aim(const View& view, const Vec3& towardsSun, FrameUniforms& frame);
     Vec2 TexelSize() const { return 1.0f / Vec2(size); }
-    Frustum Reach() const { return Frustum(toClip); }
+    ShadowReach Reach() const;
     /// Leaves the map bound for the surfaces to read.
     void Draw(std::span<const DrawItem> casters) const;
 
@@ -27,6 +27,7 @@ private:
     glm::ivec2 size;
     float radius;
     Mat4 toClip{1};
+    Vec3 sun = kUp;  ///< the way towards it
 };
 
 }  // namespace ll::render

@@ -49,6 +49,16 @@ bool Frustum::Touches(const Box& box) const {
     });
 }
 
+bool ShadowReach::Casts(const Box& box, const Frustum& sight) const {
+    if (!map.Touches(box)) return false;
+    // The box swept away from the sun, down to the lowest ground that its shadow might reach. The map ends long before
+    // ten heights, so a sun near the horizon sweeps no further than that.
+    constexpr float kLowestSun = 0.1f;
+    const float fall = (2 * box.extents.y + fallBelow) / std::max(towardsSun.y, kLowestSun);
+    const Vec3 half = towardsSun * (fall * 0.5f);
+    return sight.Touches({box.center - half, box.extents + glm::abs(half)});
+}
+
 View::View(const Camera& viewer)
     : camera(viewer),
       heldItems(viewer.heldItems),

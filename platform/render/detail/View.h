@@ -35,6 +35,17 @@ private:
     std::array<Vec4, 6> planes;
 };
 
+/// What the sun's shadow map takes in. Of that, only casters whose shadows can fall in sight are worth drawing.
+struct ShadowReach {
+    Frustum map;
+    Vec3 towardsSun;
+    /// How far below its caster a shadow is still looked for, m.
+    float fallBelow = 0;
+
+    /// `box` lies in the map and may shade something that `sight` holds.
+    bool Casts(const Box& box, const Frustum& sight) const;
+};
+
 /// A camera as the passes need it. Places are taken from the eye in doubles before they become floats, so the picture
 /// is as steady far down the road as at the origin.
 struct View {

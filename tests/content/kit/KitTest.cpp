@@ -64,6 +64,24 @@ TEST(Kit, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
     }
 }
 
+TEST(Kit, ADistantCopyKeepsTheShapeAndLosesWhatIsSmallerThanACell) {
+    const Model house = Box({2, 2, 2}, kRed);
+    const Model knob = Box(Vec3(0.1f), kBlue).At(0.15f, 1.15f, 0.15f);
+    const Model simpleHouse = (house + knob).Simplified(0.35f);
+    EXPECT_EQ(simpleHouse.faces.size(), house.faces.size());
+    EXPECT_NEAR(Volume(simpleHouse), 8, 0.01f);
+
+    const Model ball = Sphere(1, kBlue, 48);
+    const Model simpleBall = ball.Simplified(0.35f);
+    EXPECT_LT(simpleBall.faces.size(), ball.faces.size() / 2);
+    EXPECT_NEAR(Volume(simpleBall), Volume(ball), Volume(ball) * 0.1f);
+    EXPECT_TRUE(std::ranges::all_of(simpleBall.faces, [](const Face& face) {
+        return Dot(face.Normal(), Normalized(face.Center())) > 0;
+    })) << "a face turned round";
+    // Parts that come to lie on one another leave one copy of their faces.
+    EXPECT_EQ((house + house.At(0.02f, 0, 0)).Simplified(0.35f).faces.size(), house.faces.size());
+}
+
 TEST(Kit, AMeshKeepsItsFacesFlatAndItsSlotsApart) {
     const SharedMesh mesh = ToSlottedMesh({Box({1, 1, 1}, kRed), Sphere(1, kBlue)});
     EXPECT_EQ(mesh->slotStarts, std::vector<std::uint32_t>{36});

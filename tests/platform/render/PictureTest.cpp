@@ -77,6 +77,40 @@ TEST_F(Picture, AShadowFallsAwayFromTheSunAtEveryQuality) {
     EXPECT_TRUE(Shows(SeenAt({4, 0, 0}), SeenAt({-3, 0, 0})));
 }
 
+TEST_F(Picture, OnlyCastersWhoseShadowsCanFallInSightAreDrawnIntoTheMap) {
+    LookDownOnGround();
+    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
+    air.sunElevation = 45;
+    air.sunHeading = -90;
+    TakeScreenshot();
+    const std::size_t groundOnly = OffScreenRenderer().GetStatistics().shadowTriangles;
+
+    // Beside the view on the sun's side: unseen itself, its shadow reaches in.
+    const Color sunlit = SeenAt({-3, 0, 3});
+    const std::size_t seen = OffScreenRenderer().GetStatistics().triangles;
+    AddBox({-20, 6, 0}, {1, 12, 1});
+    EXPECT_LT(Brightness(SeenAt({-9, 0, 0})), Brightness(sunlit) - 0.1f);
+    EXPECT_EQ(OffScreenRenderer().GetStatistics().triangles, seen) << "the post is in the picture";
+    const std::size_t withPost = OffScreenRenderer().GetStatistics().shadowTriangles;
+    EXPECT_GT(withPost, groundOnly);
+
+    // Behind the eye, and its shadow falls away from the view.
+    AddBox({6, 3, -20}, {1, 6, 1});
+    TakeScreenshot();
+    EXPECT_EQ(OffScreenRenderer().GetStatistics().shadowTriangles, withPost);
+}
+
+TEST_F(Picture, AFarMeshGivesWayToItsDistantCopy) {
+    Mesh green = *Cube();
+    green.colors.assign(green.positions.size(), kPureGreen);
+    MeshRenderer& box = AddBox({0, 0, 5}, Vec3(1), Plain(kWhite));
+    box.distantMesh = Share(std::move(green));
+    box.distantFrom = 10;
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 5}), kWhite));
+    box.Owner().SetPosition({0, 0, 12});
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 12}), kPureGreen));
+}
+
 TEST_F(Picture, ShadowEdgesStandStillWhileTheEyeMovesEvenFarDownTheRoad) {
     const Point far{0, 0, 3e6};
     AddBox(far - kUp * 0.5f, {200, 1, 200});
