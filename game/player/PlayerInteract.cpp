@@ -20,7 +20,13 @@ void PlayerInteract::OnFrame() {
 }
 
 Object* PlayerInteract::Raycast() const {
-    const auto hit = Physics::Raycast(cam->Owner().Position(), cam->Owner().Forward(), rayDistance, interactableMask);
+    const Point eye = cam->Owner().Position();
+    const Vec3 ahead = cam->Owner().Forward();
+    const auto hit = Physics::Raycast(eye, ahead, rayDistance, interactableMask);
+    if (hit && hit->collider->Owner().Get<ObjectForInteract>()) return &hit->collider->Owner();
+    // A near miss counts too: a can at the feet is small, and a thumb is not a mouse.
+    const auto nearMiss = Physics::SphereCast(eye, aimSlack, ahead, rayDistance, interactableMask);
+    if (nearMiss && nearMiss->collider->Owner().Get<ObjectForInteract>()) return &nearMiss->collider->Owner();
     return hit ? &hit->collider->Owner() : nullptr;
 }
 

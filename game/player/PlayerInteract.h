@@ -16,6 +16,7 @@ public:
     Ref<Camera> cam;
     LayerMask interactableMask;  ///< what the ray can meet
     float rayDistance = 2.5f;    ///< m
+    float aimSlack = 0.15f;      ///< m by which the ray may pass a thing and still find it
 
     Camera* Cam() const { return cam; }
     ObjectForInteract* PointedObject() const { return pointedObject; }

@@ -41,6 +41,17 @@ TEST_F(CarryingTest, AHouseHoldsACanisterForADryTankAndItCanBeTaken) {
     EXPECT_NE(HeldObject(), nullptr);
 }
 
+TEST_F(CarryingTest, ATakeIsOfferedForANearMissButNotForAWideOne) {
+    for (const auto& [aside, offered] : {std::pair{0.14f, true}, {0.45f, false}}) {
+        const Ref<PickableObject> item = Offer("watch");
+        item->Owner().SetPosition(item->Owner().Position() + Eye().Right() * aside);
+        RunFrames(2);
+        EXPECT_EQ(Shows("Take"), offered) << aside;
+        item->Owner().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(CarryingTest, HousesHoldNoCanisterAboveTwoLitres) {
     Litres() = 2.01f;
     EXPECT_EQ(TravelTo<House>().Owner().GetInChildren<FuelCanister>(), nullptr);
