@@ -30,9 +30,14 @@ void main() {
     vec2 slope = vec2(dFdx(brightness), dFdy(brightness));
     slope -= outwards.yx * dFdx(slope.y);
 
-    // The nearer an edge is to level or upright, the longer its steps and the farther the blur reaches.
+    // The nearer an edge is to level or upright, the longer its steps and the farther the blur reaches. Where there is
+    // no edge to speak of the blur would not reach past the pixel itself, and most of a picture is spared two taps.
     vec2 along = vec2(slope.y, -slope.x);
     vec2 size = abs(along);
+    if (max(size.x, size.y) < 0.02) {
+        oColor = vec4(texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+        return;
+    }
     along *= 1.0 / (min(size.x, size.y) * 1.2 + max(size.x, size.y) * 0.62 + 0.02);
     vec3 sides = Tap(gl_FragCoord.xy + along) + Tap(gl_FragCoord.xy - along);
     oColor = vec4(sides * 0.36 + texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb * 0.28, 1.0);
