@@ -80,14 +80,17 @@ float Tap(float right, float up) {
     return textureLod(uShadowMap, vec3(vShadow.xy + vec2(right, up) * shadowTexel, vShadow.z), 0.0);
 }
 
+/// Beyond the map's fading edge, and on a face turned from the sun, no tap is taken at all.
 float Sunshine() {
+    vec2 fromCenter = abs(vShadow.xy - 0.5);
+    float beyond = Saturate(max(fromCenter.x, fromCenter.y) * 12.0 - 5.0);
+    if (beyond == 1.0 || vPlace.w == 0.0) return beyond;
 #ifdef SOFT_SHADOWS
     float lit = (Tap(-0.5, -0.5) + Tap(0.5, -0.5) + Tap(-0.5, 0.5) + Tap(0.5, 0.5)) * 0.25;
 #else
     float lit = Tap(0.0, 0.0);
 #endif
-    vec2 fromCenter = abs(vShadow.xy - 0.5);
-    return max(lit, Saturate(max(fromCenter.x, fromCenter.y) * 12.0 - 5.0));
+    return max(lit, beyond);
 }
 
 #ifdef LAMPS
