@@ -17,7 +17,9 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
      "Step in through the side door on the van's right and take the driver's seat. Don't bother locking up.", 30},
     {"Drive, and Mind the Fuel", "", 100},
     {"Dead Air",
-     "The radio needs a transistor. Drive on until you see a light over a house, and search it, cupboards too.", 100},
+     "The radio needs a transistor. Lit houses are few: drive on, a few kilometres if need be, until you see a beam of "
+     "light over one. Search it, cupboards too.",
+     100},
     {"Anyone Out There", "Pick the transistor from your pockets and fit it to the radio in the van's dashboard.", 75},
     {"The Voice Said North",
      "Half a sentence, on a loop: Hope Wells, water for all. Keep driving. Traders and houses have fuel.", 200},
