@@ -45,6 +45,13 @@ SharedMesh ToMesh(const Model& model) {
     return Share(std::move(mesh));
 }
 
+SharedMesh ToShadowMesh(const std::vector<Model>& parts) {
+    constexpr float kShadowCell = 0.08f;  // m
+    Model shape;
+    for (const Model& part : parts) shape += part.Simplified(kShadowCell);
+    return ToMesh(shape);
+}
+
 SharedMesh ToSlottedMesh(const std::vector<Model>& slots) {
     Mesh mesh;
     for (const Model& slot : slots) {

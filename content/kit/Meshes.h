@@ -9,6 +9,10 @@ namespace ll::kit {
 SharedMesh ToMesh(const Model& model);
 /// One material slot for each model, in order.
 SharedMesh ToSlottedMesh(const std::vector<Model>& slots);
+/// What a renderer may cast its shadow with: the parts with their corners gathered on a grid about as fine as the
+/// shadow map's texels, which loses only what no shadow shows. Each part is coarsened on its own, so that a skin and
+/// the lining just inside it, which keeps the sun out of a hollow, are not run together.
+SharedMesh ToShadowMesh(const std::vector<Model>& parts);
 
 // Materials that show the model's own colours. The default one is matt.
 

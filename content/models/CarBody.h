@@ -58,6 +58,8 @@ struct CarBody {
     SharedMesh shell;
     /// Seats, dashboard and furniture: one matt slot.
     SharedMesh interior;
+    /// What the shell and the interior cast their shadows with.
+    SharedMesh shellShadow, interiorShadow;
     std::vector<BodyBox> colliders;
     std::vector<BodyPanel> panels;
     std::vector<BodyLamp> lamps;
@@ -102,8 +104,8 @@ struct CamperFittings {
 
 const CamperFittings& GetCamperFittings();
 
-/// Draws a shell or a panel of this body with its three materials.
-MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh);
+/// Draws a shell or a panel of this body with its three materials, casting its shadow with `shadow` if there is one.
+MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, SharedMesh shadow = nullptr);
 /// The whole car with its wheels on, as a thing to look at.
 void AddParkedCar(Object& object, const CarBody& body);
 

@@ -17,8 +17,8 @@ namespace {
 
 void AddBody(Object& root, const models::CarBody& body) {
     Object& looks = root.AddChild("Body");
-    models::AddBodywork(looks.AddChild("Shell"), body, body.shell);
-    kit::AddModel(looks.AddChild("Interior"), body.interior);
+    models::AddBodywork(looks.AddChild("Shell"), body, body.shell, body.shellShadow);
+    kit::AddModel(looks.AddChild("Interior"), body.interior).shadowMesh = body.interiorShadow;
     kit::AddModel(looks.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
                   body.steeringWheel);
 }

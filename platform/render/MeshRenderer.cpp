@@ -68,6 +68,7 @@ void MeshRenderer::CopyFrom(const MeshRenderer& other) {
     drawDistance = other.drawDistance;
     distantMesh = other.distantMesh;
     distantFrom = other.distantFrom;
+    shadowMesh = other.shadowMesh;
     SetEnabled(other.IsEnabled());
     SetMesh(other.mesh);
     if (other.ownMesh) OwnMesh();

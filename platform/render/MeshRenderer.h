@@ -16,6 +16,9 @@ public:
     /// Drawn in the mesh's place once the bounds are farther than `distantFrom`: the same shape in fewer triangles.
     SharedMesh distantMesh;
     float distantFrom = std::numeric_limits<float>::infinity();
+    /// Drawn into the shadow map in the mesh's place: the same outline in fewer triangles. Its first slot's material
+    /// is the one that counts.
+    SharedMesh shadowMesh;
 
     explicit MeshRenderer(SharedMesh shown = nullptr, SharedMaterial material = Material::Default());
 

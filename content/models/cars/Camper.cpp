@@ -291,7 +291,11 @@ CamperFittings Fittings(const Bodywork& door) {
 }
 
 std::pair<CarBody, CamperFittings> BuildCamper() {
-    CarBody body{.name = "Camper", .interior = ToMesh(Interior()), .colliders = Colliders()};
+    const Model interior = Interior();
+    CarBody body{.name = "Camper",
+                 .interior = ToMesh(interior),
+                 .interiorShadow = ToShadowMesh({interior}),
+                 .colliders = Colliders()};
     Bodywork shell, bonnet, door;
     AddLivingBox(shell, door);
     AddCab(shell, bonnet);
@@ -301,6 +305,7 @@ std::pair<CarBody, CamperFittings> BuildCamper() {
     for (Bodywork* part : {&shell, &bonnet, &door}) part->paint = Worn(part->paint);
 
     body.shell = shell.ToMesh();
+    body.shellShadow = shell.ToShadowMesh();
     body.bounds = shell.paint.GetBounds();
     body.panels = {bonnet.ToPanel("Bonnet", PanelKind::Bonnet, {0, kBelt, kScreenFoot}, kRight),
                    BumperPanel("Front Bumper", PanelKind::FrontBumper, kCabHalfWidth + 0.02f, kNose),

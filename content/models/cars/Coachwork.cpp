@@ -32,14 +32,18 @@ Color LensColor(LampKind kind) {
 
 }  // namespace
 
-void Bodywork::AddLinedSkin(const Model& skin, const Color& lining) {
+void Bodywork::AddLinedSkin(const Model& skin, const Color& liningColor) {
     paint += skin;
     const auto inwards = [](Vec3 p) { return Vec3{MoveTowards(p.x, 0, kLiningDepth), p.y - kLiningDepth / 2, p.z}; };
-    trim += skin.Deformed(inwards).InsideOut().Painted(lining);
+    lining += skin.Deformed(inwards).InsideOut().Painted(liningColor);
 }
 
 SharedMesh Bodywork::ToMesh(const Vec3& origin) const {
-    return ToSlottedMesh({paint.At(-origin), trim.At(-origin), glass.At(-origin)});
+    return ToSlottedMesh({paint.At(-origin), (trim + lining).At(-origin), glass.At(-origin)});
+}
+
+SharedMesh Bodywork::ToShadowMesh() const {
+    return kit::ToShadowMesh({paint + trim, lining});
 }
 
 BodyPanel Bodywork::ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const {
@@ -226,7 +230,7 @@ BodyBox BoxBetween(const Vec3& corner, const Vec3& opposite) {
     return {(corner + opposite) / 2.0f, glm::abs(opposite - corner)};
 }
 
-MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh) {
+MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, SharedMesh shadow) {
     // One material a body, by which a respray finds the shell and all its panels.
     static std::map<std::string, SharedMaterial> paints;
     SharedMaterial& paint = paints[body.name];
@@ -236,14 +240,15 @@ MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh) 
         paint = Share(std::move(tinted));
     }
     MeshRenderer& renderer = AddModel(object, std::move(mesh), paint);
+    renderer.shadowMesh = std::move(shadow);
     renderer.SetMaterial(Material::Default(), kTrimSlot);
     renderer.SetMaterial(GlassMaterial(), kGlassSlot);
     return renderer;
 }
 
 void AddParkedCar(Object& object, const CarBody& body) {
-    AddBodywork(object.AddChild("Shell"), body, body.shell);
-    AddModel(object.AddChild("Interior"), body.interior);
+    AddBodywork(object.AddChild("Shell"), body, body.shell, body.shellShadow);
+    AddModel(object.AddChild("Interior"), body.interior).shadowMesh = body.interiorShadow;
     AddModel(object.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
              body.steeringWheel);
     for (const BodyPanel& panel : body.panels) AddBodywork(object.AddChild(panel.name, panel.hinge), body, panel.mesh);

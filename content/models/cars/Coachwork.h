@@ -11,10 +11,14 @@ namespace ll::models {
 /// A shell or a panel under construction, one model a material slot.
 struct Bodywork {
     kit::Model paint, trim, glass;
+    /// Just inside the skin, drawn with the trim.
+    kit::Model lining;
 
     /// Adds painted skin, and the same again a little way in as its lining.
-    void AddLinedSkin(const kit::Model& skin, const Color& lining);
+    void AddLinedSkin(const kit::Model& skin, const Color& liningColor);
     SharedMesh ToMesh(const Vec3& origin = {}) const;
+    /// The paint, the trim and the lining, coarsened; glass casts no shadow.
+    SharedMesh ToShadowMesh() const;
     BodyPanel ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const;
 };
 

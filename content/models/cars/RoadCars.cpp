@@ -42,6 +42,7 @@ public:
         AddPanels();
         AddColliders();
         body.shell = shell.ToMesh();
+        body.shellShadow = shell.ToShadowMesh();
         body.bounds = (shell.paint + shell.trim).GetBounds();
         body.exhaust = {-0.5f, 0.24f, lines.tail - 0.1f};
         body.hitch = {0, 0.42f, lines.tail - 0.25f};
@@ -168,7 +169,7 @@ private:
         body.steeringWheelRotation = Euler(20, 0, 0);
 
         const float engine = BeltAt(lines.nose - 0.3f) - 0.08f;
-        body.interior = ToMesh({
+        const Model interior{
             Seat(0.5f, lines.cloth, true).At(body.driverSeat).PairedX(),
             Seat(0.86f, lines.cloth, false)
                 .Scaled({1, 0.85f, 1})
@@ -185,7 +186,9 @@ private:
             BevelBlock({-0.3f, 0.36f, lines.screenFoot + 0.2f}, {0.3f, engine - 0.06f, lines.nose - 0.35f}, 0.04f,
                        kIron),
             Cylinder(0.16f, 0.06f, kRed).At(0, engine - 0.03f, lines.screenFoot + 0.5f),
-        });
+        };
+        body.interior = ToMesh(interior);
+        body.interiorShadow = ToShadowMesh({interior});
     }
 
     void AddPanels() {

@@ -61,8 +61,11 @@ void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<co
                 continue;
             }
         }
+        const bool castsOwnShape = casts && !renderer->shadowMesh;
         AddClusters(*renderer, {.mesh = &cache.Of(*mesh), .pose = pose, .held = held}, view,
-                    casts ? &shadowed : nullptr, lamps);
+                    castsOwnShape ? &shadowed : nullptr, lamps);
+        if (casts && !castsOwnShape)
+            AddCasters(*renderer, {.mesh = &cache.Of(renderer->shadowMesh), .pose = pose}, view, shadowed);
     }
     Sort();
 }
@@ -86,6 +89,20 @@ void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const V
         if (!item.held && !view.frustum.Touches(box)) continue;
         item.lamps = LampsReaching(lamps, box);
         isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);
+    }
+}
+
+void DrawQueue::AddCasters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach& shadowed) {
+    const std::size_t firstCaster = shadowCasters.size();
+    item.material = renderer.GetMaterial().get();
+    if (item.material->blend != Blend::Opaque) return;
+    for (const GpuMesh::Cluster& cluster : item.mesh->Clusters()) {
+        const Box box = cluster.box.Transformed(item.pose);
+        item.distance = box.DistanceTo({});
+        if (item.distance > renderer.drawDistance || !shadowed.Casts(box, view.frustum)) continue;
+        item.firstIndex = cluster.firstIndex;
+        item.indexCount = cluster.indexCount;
+        Append(shadowCasters, firstCaster, item);
     }
 }
 

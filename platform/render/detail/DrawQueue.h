@@ -43,6 +43,8 @@ public:
 private:
     void AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach* shadowed,
                      std::span<const Lamp> lamps);
+    /// From the renderer's shadow mesh, drawn with its first material.
+    void AddCasters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach& shadowed);
     void Sort();
 };
 

@@ -77,6 +77,20 @@ TEST_F(Picture, AShadowFallsAwayFromTheSunAtEveryQuality) {
     EXPECT_TRUE(Shows(SeenAt({4, 0, 0}), SeenAt({-3, 0, 0})));
 }
 
+TEST_F(Picture, AShadowMeshCastsInTheShownMeshsPlace) {
+    LookDownOnGround();
+    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
+    air.sunElevation = 45;
+    air.sunHeading = -90;
+    MeshRenderer& post = AddBox({0, 2, 0}, {1, 4, 1});
+    Mesh aside = *Cube();
+    for (Vec3& position : aside.positions) position.z -= 3;
+    post.shadowMesh = Share(std::move(aside));
+    const Color sunlit = SeenAt({-3, 0, 0});
+    EXPECT_TRUE(Shows(SeenAt({4, 0, 0}), sunlit));
+    EXPECT_LT(Brightness(SeenAt({4, 0, -3})), Brightness(sunlit) - 0.1f);
+}
+
 TEST_F(Picture, OnlyCastersWhoseShadowsCanFallInSightAreDrawnIntoTheMap) {
     LookDownOnGround();
     Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
