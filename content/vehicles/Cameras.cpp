@@ -23,7 +23,8 @@ Template<VEXO_Camera> DrivingCamera() {
                 // High enough to see the road over the camper's roof.
                 camera.TPSOffset = {0, 0.6f, 0.2f};
                 camera.TPSPitch = 12.5f;
-                camera.TPSRotationDamping = 0.7f;
+                // Tight enough that the van does not seem to drift off line while the view catches up with a turn.
+                camera.TPSRotationDamping = 0.85f;
                 camera.TPSTiltMultiplier = 0.5f;
                 // Backing off a tree is easier from behind as ever; B still looks back.
                 camera.TPSAutoReverse = false;
