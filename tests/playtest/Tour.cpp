@@ -10,6 +10,7 @@
 #include "content/items/Items.h"
 #include "content/models/CarBody.h"
 #include "content/road/Pieces.h"
+#include "content/road/houses/HouseDesign.h"
 #include "content/scenes/Workshop.h"
 #include "content/story/Town.h"
 #include "game/player/PlayerStats.h"
@@ -23,6 +24,7 @@
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/enemies/EnemyController.h"
 #include "game/road/enemies/EnemyPatrolWay.h"
+#include "game/road/props/OpenShelf.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/story/dialogue/DialogueItem.h"
 #include "game/story/dialogue/DialogueManager.h"
@@ -145,6 +147,12 @@ public:
         house.SetActive(true);
         LookFrom(house.TransformPoint({-7.5f, 0, 5}), house.TransformPoint({-3, 0.9f, 1}));
         Take("view house wall");
+        LookFrom(house.TransformPoint({-2.6f, road::HouseDesign::kFloor, 1.2f}),
+                 house.TransformPoint({-4.3f, 0.7f, -3}));
+        Take("view kitchen");
+        for (const Ref<OpenShelf>& door : house.GetAllInChildren<OpenShelf>()) door->OpenDoor();
+        Wait(1.5);
+        Take("view kitchen opened");
 
         Load("game", story::kTalkToTownBoss);
         for (const Ref<Animator>& figure : FindAllInScene<Animator>()) {

@@ -83,13 +83,8 @@ Model Bookcase(std::uint32_t seed) {
     return bookcase;
 }
 
-Model KitchenCounter(const Color& paint) {
-    const Model door = BevelBox({0.54f, 0.66f, 0.03f}, 0.012f, paint.Shaded(1.1f)).At(0, 0.47f, 0.57f) +
-                       Box({0.12f, 0.02f, 0.03f}, kSteel).At(0, 0.72f, 0.6f);
-    return {Block({-0.88f, 0.1f, 0}, {0.88f, kWorktopHeight - 0.05f, 0.56f}, paint),
-            Block({-0.86f, 0, 0}, {0.86f, 0.1f, 0.5f}, kWoodDark),
-            BevelBlock({-0.9f, kWorktopHeight - 0.05f, 0}, {0.9f, kWorktopHeight, 0.62f}, 0.012f, kWoodPale),
-            door.At(-0.58f, 0, 0).Repeated(3, {0.58f, 0, 0}),
+Model Worktop() {
+    return {BevelBlock({-0.9f, kWorktopHeight - 0.05f, 0}, {0.9f, kWorktopHeight, 0.62f}, 0.012f, kWoodPale),
             Box({0.6f, 0.02f, 0.44f}, kChrome).At(-0.48f, kWorktopHeight, 0.33f),
             Box({0.5f, 0.03f, 0.34f}, kIron).At(-0.48f, kWorktopHeight, 0.33f),
             Tube({{-0.48f, 0.9f, 0.08f}, {-0.48f, 1.12f, 0.08f}, {-0.48f, 1.16f, 0.16f}, {-0.48f, 1.1f, 0.25f}}, 0.014f,

@@ -16,8 +16,8 @@ kit::Model Chair(const Color& paint);
 kit::Model Bed(const Color& blanket);
 kit::Model Sofa(float width, const Color& cloth);
 kit::Model Bookcase(std::uint32_t seed);
-/// 1.8 m long, with a sink in its left half.
-kit::Model KitchenCounter(const Color& paint);
+/// A kitchen counter's top, 1.8 m long, with a sink in its left half; the body under it is the house's to fit.
+kit::Model Worktop();
 /// With a pipe up to the ceiling.
 kit::Model Stove(float ceiling);
 kit::Model Television();

@@ -124,6 +124,21 @@ void HouseBuilder::Fridge(const FloorSpot& spot) {
             MarkOf(spot, {kSize.x / 2, kPlinth, kSize.z}), true);
 }
 
+void HouseBuilder::KitchenCounter(const FloorSpot& spot) {
+    constexpr Vec3 kSize{1.76f, models::kWorktopHeight - 0.05f, 0.56f};
+    constexpr float kDoor = kSize.x / 3, kShelf = 0.45f;
+    AddCarcass(kSize, colors.accent, spot);
+    Put(Block({-kSize.x / 2, kShelf - 0.03f, 0.03f}, {kSize.x / 2, kShelf, kSize.z - 0.04f}, kWood), spot);
+    Decorate(models::WallShelf(5).Scaled(0.7f).At(-0.45f, kShelf - 0.01f, 0.08f) +
+                 models::WallShelf(6).Scaled(0.7f).At(0.5f, kPlinth - 0.01f, 0.1f),
+             spot);
+    Put(models::Worktop(), spot, models::kWorktopHeight);
+    for (int i = 1; i <= 3; ++i) {
+        AddDoor(models::CupboardDoor({kDoor - 0.02f, kSize.y - kPlinth - 0.03f}, colors.accent.Shaded(1.1f)),
+                MarkOf(spot, {i * kDoor - kSize.x / 2 - 0.01f, kPlinth, kSize.z}), false);
+    }
+}
+
 void HouseBuilder::Fan(const FloorSpot& spot) {
     const Model blades = models::FanBlades();
     design.fittings.push_back([mesh = ToMesh(blades), bounds = blades.GetBounds(),

@@ -53,6 +53,8 @@ public:
     /// A door that opens, and a loot point behind it.
     void Cupboard(const FloorSpot& spot);
     void Fridge(const FloorSpot& spot);
+    /// With a sink, and three doors that open on a shelf of jars.
+    void KitchenCounter(const FloorSpot& spot);
     void Fan(const FloorSpot& spot);
 
     HouseDesign Finish();

@@ -25,7 +25,7 @@ void Dining(HouseBuilder& house, float x, float z) {
 void Kitchen(HouseBuilder& house, float x) {
     const FloorSpot counter = house.AtBack(x + 1.75f);
     house.Fridge(house.AtBack(x + 0.42f));
-    house.Put(KitchenCounter(house.Colors().accent), counter, kWorktopHeight);
+    house.KitchenCounter(counter);
     house.Loot(counter, {0.45f, kWorktopHeight, 0.32f});
     house.Put(Stove(HouseBuilder::kCeiling), house.AtBack(x + 3.15f), 1);
 }
