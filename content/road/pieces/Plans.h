@@ -29,6 +29,7 @@ PiecePlan RiverBridge();
 PiecePlan RedCanyon();
 PiecePlan Lakeside();
 PiecePlan WindFarm();
+PiecePlan DryLake();
 
 // Rare
 PiecePlan FillingStation();
