@@ -41,7 +41,8 @@ const Recipe kFirst[] = {{"Poplar avenue", plans::PoplarAvenue}, {"Chapel hill",
 const Recipe kCommon[] = {{"Pinewood", plans::Pinewood},    {"Farm", plans::Farm},
                           {"Tailback", plans::Tailback},    {"River bridge", plans::RiverBridge},
                           {"Red canyon", plans::RedCanyon}, {"Lakeside", plans::Lakeside},
-                          {"Wind farm", plans::WindFarm},   {"Orchard", plans::Orchard}};
+                          {"Wind farm", plans::WindFarm},   {"Orchard", plans::Orchard},
+                          {"Dry lake", plans::DryLake}};
 const Recipe kRare[] = {
     {"Filling station", plans::FillingStation}, {"Crash site", plans::CrashSite}, {"Checkpoint", plans::Checkpoint}};
 

@@ -30,6 +30,7 @@ PiecePlan RedCanyon();
 PiecePlan Lakeside();
 PiecePlan WindFarm();
 PiecePlan Orchard();
+PiecePlan DryLake();
 
 // Rare
 PiecePlan FillingStation();
