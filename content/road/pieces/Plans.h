@@ -34,6 +34,7 @@ PiecePlan WindFarm();
 PiecePlan FillingStation();
 PiecePlan CrashSite();
 PiecePlan Checkpoint();
+PiecePlan Fairground();
 
 PiecePlan Trader();
 PiecePlan Town();
