@@ -43,8 +43,10 @@ const Recipe kCommon[] = {{"Pinewood", plans::Pinewood},    {"Farm", plans::Farm
                           {"Red canyon", plans::RedCanyon}, {"Lakeside", plans::Lakeside},
                           {"Wind farm", plans::WindFarm},   {"Orchard", plans::Orchard},
                           {"Dry lake", plans::DryLake}};
-const Recipe kRare[] = {
-    {"Filling station", plans::FillingStation}, {"Crash site", plans::CrashSite}, {"Checkpoint", plans::Checkpoint}};
+const Recipe kRare[] = {{"Filling station", plans::FillingStation},
+                        {"Crash site", plans::CrashSite},
+                        {"Checkpoint", plans::Checkpoint},
+                        {"Fairground", plans::Fairground}};
 
 std::vector<Template<WayPiece>> TemplatesOf(std::span<const Recipe> recipes) {
     std::vector<Template<WayPiece>> templates;

@@ -36,6 +36,7 @@ PiecePlan DryLake();
 PiecePlan FillingStation();
 PiecePlan CrashSite();
 PiecePlan Checkpoint();
+PiecePlan Fairground();
 
 PiecePlan Trader();
 PiecePlan Town();
