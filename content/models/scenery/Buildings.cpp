@@ -29,24 +29,6 @@ Model CornerBoards(const Vec3& size, const Color& paint) {
         .PairedZ();
 }
 
-/// Striped cloth that falls from the origin towards +Z, with a pointed fringe.
-Model Awning(float width, float depth, float drop, const Color& stripe) {
-    const int stripes = RoundToInt(width / 0.5f) | 1;
-    Model cloth;
-    for (int i = 0; i < stripes; ++i) {
-        const float left = width * (static_cast<float>(i) / stripes - 0.5f), right = left + width / stripes;
-        const Color color = i % 2 ? kCream : stripe;
-        cloth.AddQuad({left, 0, 0}, {left, -drop, depth}, {right, -drop, depth}, {right, 0, 0}, color);
-        cloth += Polygon({{left, -drop, depth},
-                          {left, -drop - 0.14f, depth},
-                          {(left + right) / 2, -drop - 0.26f, depth},
-                          {right, -drop - 0.14f, depth},
-                          {right, -drop, depth}},
-                         color);
-    }
-    return cloth.TwoSided();
-}
-
 /// Tins, jars and boxes in a row along X.
 Model Wares(float width, RandomSource& random) {
     constexpr Color kLabels[] = {kRed, kTeal, kMustard, kCream, kOlive, kBlue, kOrange};
@@ -73,6 +55,23 @@ Model ArchedWindow(const Vec2& size, const Color& fill) {
 }
 
 }  // namespace
+
+Model Awning(float width, float depth, float drop, const Color& stripe) {
+    const int stripes = RoundToInt(width / 0.5f) | 1;
+    Model cloth;
+    for (int i = 0; i < stripes; ++i) {
+        const float left = width * (static_cast<float>(i) / stripes - 0.5f), right = left + width / stripes;
+        const Color color = i % 2 ? kCream : stripe;
+        cloth.AddQuad({left, 0, 0}, {left, -drop, depth}, {right, -drop, depth}, {right, 0, 0}, color);
+        cloth += Polygon({{left, -drop, depth},
+                          {left, -drop - 0.14f, depth},
+                          {(left + right) / 2, -drop - 0.26f, depth},
+                          {right, -drop - 0.14f, depth},
+                          {right, -drop, depth}},
+                         color);
+    }
+    return cloth.TwoSided();
+}
 
 Model Barn(const Color& paint) {
     const Vec3 size{11, 4.6f, 16};

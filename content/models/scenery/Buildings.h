@@ -33,6 +33,8 @@ kit::Model Shelter(const Vec2& plan, float height, const Color& roof);
 /// Its counter is kCounterHeight up and runs from z = 0.5 to 1.3; the keeper stands at the origin.
 kit::Model MarketStall(const Color& awning, std::uint32_t seed);
 inline constexpr float kCounterHeight = 0.95f;
+/// Striped cloth that falls from the origin towards +Z, with a pointed fringe.
+kit::Model Awning(float width, float depth, float drop, const Color& stripe);
 /// The roof of a filling station, 14 by 9 m, on two columns.
 kit::Model PumpCanopy();
 

@@ -25,20 +25,6 @@ Model Striped(const Model& round, int stripes, const Color& stripe, const Color&
     });
 }
 
-/// Cloth from the top of the back wall to a scalloped front edge, in stripes.
-Model StripedAwning(float width, float depth, float drop, const Color& stripe) {
-    const int stripes = RoundToInt(width / 0.45f) | 1;
-    Model cloth;
-    for (int i = 0; i < stripes; ++i) {
-        const float left = width * (static_cast<float>(i) / stripes - 0.5f), right = left + width / stripes;
-        const Color color = i % 2 ? kCream : stripe;
-        cloth.AddQuad({left, 0, 0}, {left, -drop, depth}, {right, -drop, depth}, {right, 0, 0}, color);
-        cloth +=
-            Polygon({{left, -drop, depth}, {(left + right) / 2, -drop - 0.3f, depth}, {right, -drop, depth}}, color);
-    }
-    return cloth.TwoSided();
-}
-
 Model FerrisWheel() {
     constexpr float kRadius = 11.2f, kAxle = 13.9f, kRim = 0.75f;
     constexpr int kSpokes = 20, kCars = 14;
@@ -163,7 +149,7 @@ Model GameStall(std::string_view name, const Color& awning, int game, std::uint3
                    Block({1.9f, -0.3f, -1.3f}, {2.02f, 3.3f, -1.18f}, kWoodDark).PairedX(),
                    PlankedBlock({3.8f, 3.2f, 0.08f}, wood, seed).At(0, 0, -1.3f),
                    PlankedBlock({0.08f, 2.6f, 2.4f}, wood, seed + 1).At(1.96f, 0, 0).PairedX(),
-                   StripedAwning(4.5f, 3.3f, 0.75f, paint).At(0, 3.3f, -1.4f),
+                   Awning(4.5f, 3.3f, 0.75f, paint).At(0, 3.3f, -1.4f),
                    Signboard(name, 0.36f, kCream, Lerp(awning, kCharcoal, 0.3f)).At(0, 3.85f, -1.2f)};
     switch (game) {
         case 0:  // tins stacked to be knocked down
