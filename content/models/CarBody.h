@@ -94,7 +94,7 @@ struct CamperFittings {
     Vec3 standPoint;  ///< on the floor behind the seats, with standing room
     BodyBox seat;     ///< around the driver's seat and the wheel; clear of the body's colliders, as are those below
     BodyBox radio;
-    BodyBox filler;      ///< outside, on the left
+    BodyBox filler;      ///< outside, on the right behind the side door
     BodyBox batteryBay;  ///< outside, on the right behind the front wheel
     Vec3 battery;        ///< the middle of the tray in that bay
     BodyBox suppliesBay;

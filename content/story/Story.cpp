@@ -197,7 +197,7 @@ private:
         mission.originFillTrigger = van.filler;
 
         Object& filler = player::AddUseSpot(mission.Owner(), "First Filler", places.filler).Owner();
-        Object& beside = filler.AddChild("Beside", -kRight * 0.12f);
+        Object& beside = filler.AddChild("Beside", kRight * (Sign(places.filler.center.x) * 0.12f));
         AddTrigger<StartFillCarTrigger>(filler, items::Fuel()).indicator = AddIndicator(beside, 0.14f);
     }
 

@@ -116,6 +116,9 @@ public:
         Take("view van back");
         LookFrom(van.TransformPoint(stand), van.TransformPoint(stand + Vec3{-0.2f, 0.75f, 1.1f}));
         Take("view van seats");
+        const Vec3 filler = models::GetCamperFittings().filler.center;
+        LookFrom(van.TransformPoint(filler * Vec3{1.8f, 0, 1} + kForward * 0.8f), van.TransformPoint(filler));
+        Take("view van filler");
         van.GetInChildren<OpenCarDoor>()->OpenDoor();
         Wait(1.2);
         const Vec3 doorstep = models::GetCamperFittings().doorstep;

@@ -17,7 +17,8 @@ constexpr float kWindowTop = 2.2f;
 constexpr float kRearAxle = -kWheelbase / 2;
 constexpr float kFrontAxle = kWheelbase / 2;
 constexpr Color kLining = Color::Hex(0xd9c39a);
-const Vec3 kFiller{-kHalfWidth, 1.0f, -0.9f};
+// Behind the side door, where whoever gets out with a can is already standing.
+const Vec3 kFiller{kHalfWidth, 1.0f, -1.02f};
 const Vec3 kBatteryTray{kCabHalfWidth + 0.04f, 0.5f, 0.9f};
 
 /// A row of the living box's side: the point it starts from, and its paint.
@@ -229,7 +230,7 @@ Model Underside() {
                      Tube({{-0.04f, 0.28f, -0.1f}, {0.03f, 0.29f, -0.1f}, {0.05f, 0.22f, -0.1f}}, 0.011f, kIron, 4)};
     const Model filler{BevelBox({0.03f, 0.24f, 0.24f}, 0.01f, kCharcoal),
                        Cylinder(0.07f, 0.09f, kRed, 8).Turned(0, 0, 90), Box({0.12f, 0.025f, 0.11f}, kChrome),
-                       Lettering("FUEL", 0.045f, kCream).Turned(0, -90, 0).At(-0.004f, 0.155f, 0)};
+                       Lettering("FUEL", 0.045f, kCream).Turned(0, 90, 0).At(0.004f, 0.155f, 0)};
     return {Block({-0.58f, 0.32f, kTail + 0.1f}, {0.58f, 0.56f, kNose - 0.1f}, kRubber),
             Block({0.7f, 0.14f, kRearAxle - 0.52f}, {1.06f, 0.5f, kRearAxle - 0.5f}, kRubber).PairedX(),
             Rod({-0.7f, 0.36f, kTail + 0.7f}, {-0.7f, 0.32f, kTail - 0.12f}, 0.04f, kRustDark),

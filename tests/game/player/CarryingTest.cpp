@@ -21,7 +21,8 @@ protected:
     CarryingTest() { Begin(); }
 
     void FaceFiller() {
-        StandByVan(models::GetCamperFittings().filler.center * Vec3{1, 0, 1} - kRight * 1.5f);
+        const Vec3 filler = models::GetCamperFittings().filler.center;
+        StandByVan(filler * Vec3{1, 0, 1} + kRight * (Sign(filler.x) * 1.5f));
         LookAt(*FindInScene<FuelTankOnCar>());
     }
 
