@@ -36,7 +36,7 @@ struct Kind {
 
 constexpr Kind kKinds[]{
     {"Drifter", 0, models::Figure::Drifter, sounds::Voice::Hoarse, 1.8f, 0.4f, 110, 15, 34},
-    {"Brute", 1, models::Figure::Brute, sounds::Voice::Deep, 2.1f, 0.52f, 180, 25, 28},
+    {"Brute", 1, models::Figure::Brute, sounds::Voice::Deep, 2.1f, 0.52f, 150, 20, 28},
     {"Runner", 2, models::Figure::Runner, sounds::Voice::Shrill, 1.65f, 0.38f, 65, 10, 42},
 };
 

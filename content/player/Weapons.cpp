@@ -120,7 +120,7 @@ Weapon& AddColt(Object& hands) {
     Object& root = hands.AddChild("Colt", {0.17f, -0.18f, 0.38f}, Euler(-1, -3, 0));
     auto& colt = root.Add<GunRevolver>();
     colt.weaponType = WeaponType::Colt;
-    colt.attackDamage = 25;
+    colt.attackDamage = 30;
     colt.fireRate = 0.45f;
     colt.reloadTime = 1.6f;
     colt.range = 60;
