@@ -241,9 +241,9 @@ PiecePlan Orchard() {
                    .detail = Detail::Near});
 
     piece.Scatter({.kinds = GreenOaks(), .count = 40, .sides = {50, 70}, .cover = 0.5f, .solid = Solid::Footprint});
-    ScatterWoods(piece, FarGreenOaks(), 560, 0.5f);
+    ScatterWoods(piece, FarGreenOaks(), 380, 0.5f);
     ScatterWoods(piece, flora::FarOaks(), 160, 0.3f);
-    ScatterWoods(piece, flora::FarPines(), 260, 0.3f);
+    ScatterWoods(piece, flora::FarPines(), 160, 0.3f);
     // Wild flowers along the verge, and few stones: the rows were kept clear of them.
     piece.Scatter({.kinds = flora::Flowers(), .count = 260, .sides = {6, 16}, .cover = 0.35f, .detail = Detail::Near});
     ScatterScrub(piece, 0.35f);
