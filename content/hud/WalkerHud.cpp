@@ -31,7 +31,7 @@ constexpr float kSlotGap = 6;
 constexpr float kSlotRowWidth = kSlotCount * (kSlotSize + kSlotGap) - kSlotGap;
 
 /// A red rim round the view for a moment after each hit, which tells a player who cannot hear the blow that something
-/// is behind them.
+/// is behind them. It stays, throbbing, while a third of the health or less is left.
 class HurtFlash : public Component {
 public:
     explicit HurtFlash(Image& shownRim) : rim(shownRim) {}
@@ -39,17 +39,23 @@ public:
     void OnLateFrame() override {
         constexpr float kFadeSeconds = 0.8f;
         constexpr float kDeepest = 0.7f;
-        const int health = PlayerStats::Instance ? PlayerStats::Instance->PlayerHealth() : 0;
+        constexpr float kThrobsASecond = 1.2f;
+        const PlayerStats* stats = PlayerStats::Instance;
+        const int health = stats ? stats->PlayerHealth() : 0;
         if (lastHealth && health < *lastHealth) strength = 1;
         lastHealth = health;
         strength = std::max(0.0f, strength - Time::UnscaledDelta() / kFadeSeconds);
-        rim->color.a = kDeepest * strength * strength;
+        throb += Time::UnscaledDelta() * kThrobsASecond;
+        const bool isLow = stats && health > 0 && health * 3 <= stats->maxPlayerHealth;
+        const float low = isLow ? 0.45f + 0.15f * std::sin(kTwoPi * throb) : 0;
+        rim->color.a = kDeepest * std::max(strength * strength, low);
     }
 
 private:
     Ref<Image> rim;
     std::optional<int> lastHealth;
     float strength = 0;
+    float throb = 0;
 };
 
 void AddHurtFlash(Object& root) {

@@ -66,7 +66,7 @@ TEST_F(HudTest, TheDriverSeesTheSpeedOrThatTheEngineIsOff) {
     EXPECT_TRUE(Says("Engine off"));
 }
 
-TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMoment) {
+TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMomentAndLittleHealthKeepsItRed) {
     const Image& rim = hands::FindWidget("Rim")->Require<Image>();
     EXPECT_EQ(rim.color.a, 0) << "the health set at the start is no hit";
     PlayerStats::Instance->TakeDamage(10);
@@ -75,6 +75,13 @@ TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMoment) {
     RunSeconds(1);
     EXPECT_EQ(rim.color.a, 0);
     PlayerStats::Instance->HealPlayer(10);
+    RunFrames();
+    EXPECT_EQ(rim.color.a, 0);
+
+    PlayerStats::Instance->TakeDamage(PlayerStats::Instance->PlayerHealth() - 30);
+    RunSeconds(2);
+    EXPECT_GT(rim.color.a, 0.2f) << "it stays while little health is left";
+    PlayerStats::Instance->HealPlayer(40);
     RunFrames();
     EXPECT_EQ(rim.color.a, 0);
 }
