@@ -8,6 +8,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; cat "$scratch/log"; rm -rf "$scratch"
 cmake --install "$1" --prefix "$scratch/installed" >/dev/null
 cd /
 
+# A loaded machine may take longer to raise the display than xvfb-run waits.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
 "$scratch/installed/bin/lastlitre" --size 960x540 --data-dir "$scratch/data" >"$scratch/log" 2>&1 &
 game=$!
 
