@@ -1,5 +1,7 @@
 #include "content/story/Story.h"
 
+#include <optional>
+
 #include "content/items/ItemBody.h"
 #include "content/items/Items.h"
 #include "content/kit/Meshes.h"
@@ -48,9 +50,11 @@ struct Dormant {
     Object& indicator;
 };
 
-Dormant MakeDormant(BoxCollider& collider) {
+/// The indicator hangs over the collider unless `indicatorHeight` puts it elsewhere above the collider's middle.
+Dormant MakeDormant(BoxCollider& collider, std::optional<float> indicatorHeight = {}) {
     collider.SetEnabled(false);
-    return {collider.Owner(), collider, AddIndicator(collider.Owner(), collider.LocalBounds().max.y + kIndicatorGap)};
+    const float height = indicatorHeight.value_or(collider.LocalBounds().max.y + kIndicatorGap);
+    return {collider.Owner(), collider, AddIndicator(collider.Owner(), height)};
 }
 
 template <class Trigger>
@@ -182,7 +186,10 @@ private:
         mission.accumulatorData = items::Accumulator();
         mission.accumItem = AddItem(items::Accumulator(), yard.accumulator, &ItemAccumulator::itemCol);
 
-        const Dormant bay = MakeDormant(player::AddUseSpot(mission.Owner(), "Battery Bay", places.batteryBay));
+        // Over the tray itself: the top of the bay, which reaches up for the aim's sake, is at the cab door's handle.
+        constexpr float kOverBattery = 0.32f;
+        const Dormant bay = MakeDormant(player::AddUseSpot(mission.Owner(), "Battery Bay", places.batteryBay),
+                                        places.battery.y + kOverBattery - places.batteryBay.center.y);
         mission.insertTrigger = AddTrigger<AccumulatorInsertTrigger>(bay.object, items::Accumulator());
         mission.insertTrigger->triggerCol = bay.collider;
         mission.insertTrigger->indicator = bay.indicator;

@@ -26,6 +26,7 @@
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "game/road/props/OpenShelf.h"
 #include "game/shell/CharacterCanvas.h"
+#include "game/story/Indicator.h"
 #include "game/story/dialogue/DialogueItem.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "platform/animation/Animator.h"
@@ -131,6 +132,17 @@ public:
         const Point key = road::Yard().key.position;
         LookFrom(key + Vec3{-2.5f, 0, -1}, key);
         Take("view yard key close");
+
+        Load("game", story::kInsertAccumulator);
+        Wait(3.5);
+        const Object& waitingVan = PlayerCar()->Owner();
+        // As it is while the battery is carried.
+        for (const Ref<Indicator>& indicator : FindAllInScene<Indicator>(Inactive::Include)) {
+            if (indicator->Owner().Parent()->Name() == "Battery Bay") indicator->Owner().SetActive(true);
+        }
+        const Vec3 bay = models::GetCamperFittings().batteryBay.center;
+        LookFrom(waitingVan.TransformPoint(bay * Vec3{1, 0, 1} + Vec3{2.2f, 0, -0.6f}), waitingVan.TransformPoint(bay));
+        Take("view van battery bay");
 
         Load("game", story::kMissionCount);
         WaySpawnManager& generator = *WaySpawnManager::Instance;
