@@ -39,6 +39,13 @@ struct Poster : Painter {
     void Paint(DrawList& list) override { paint(list); }
 };
 
+/// Half way up the sky towards -X, so that a post's shadow reaches along +X as far as the post is tall.
+void SunFromTheWest() {
+    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
+    air.sunElevation = 45;
+    air.sunHeading = -90;
+}
+
 TEST_F(Picture, NothingIsMirroredOrUpsideDown) {
     AddBox({2, 1, 5}, Vec3(1), Plain(kPureGreen));
     AddBox({-2, -1, 5}, {2, 2, 0.1f}, Share(Material{.texture = CornerMark(), .lit = false}));
@@ -62,9 +69,7 @@ TEST_F(Picture, ANegativeScaleDoesNotTurnAMeshInsideOut) {
 
 TEST_F(Picture, AShadowFallsAwayFromTheSunAtEveryQuality) {
     LookDownOnGround();
-    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
-    air.sunElevation = 45;
-    air.sunHeading = -90;
+    SunFromTheWest();
     MeshRenderer& post = AddBox({0, 2, 0}, {1, 4, 1});
     for (int level = 0; level < std::ssize(Quality::Levels()); ++level) {
         Quality::SetLevel(level);
@@ -79,9 +84,7 @@ TEST_F(Picture, AShadowFallsAwayFromTheSunAtEveryQuality) {
 
 TEST_F(Picture, AShadowMeshCastsInTheShownMeshsPlace) {
     LookDownOnGround();
-    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
-    air.sunElevation = 45;
-    air.sunHeading = -90;
+    SunFromTheWest();
     MeshRenderer& post = AddBox({0, 2, 0}, {1, 4, 1});
     Mesh aside = *Cube();
     for (Vec3& position : aside.positions) position.z -= 3;
@@ -93,9 +96,7 @@ TEST_F(Picture, AShadowMeshCastsInTheShownMeshsPlace) {
 
 TEST_F(Picture, OnlyCastersWhoseShadowsCanFallInSightAreDrawnIntoTheMap) {
     LookDownOnGround();
-    Atmosphere& air = Object::Create("Air").Add<Environment>().atmosphere;
-    air.sunElevation = 45;
-    air.sunHeading = -90;
+    SunFromTheWest();
     TakeScreenshot();
     const std::size_t groundOnly = OffScreenRenderer().GetStatistics().shadowTriangles;
 
