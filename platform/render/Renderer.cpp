@@ -82,7 +82,7 @@ private:
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
         queue.Fill(view, shadows->Reach(), lamps, cache, inRealTime && framesOfNewLook == 0);
-        shadows->Draw(queue.shadowCasters);
+        shadows->Draw(queue.shadowCasters, pacer);
 
         const int samples = camera.postProcessing ? quality->samples : 1;
         Fitted(scene, samples, RenderTarget::Depth::With).Bind();
@@ -104,11 +104,11 @@ private:
     void DrawScene(const View& view, const Atmosphere& atmosphere) {
         DrawState{}.Apply();
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        surfaces->Draw(view, queue.opaque);
+        surfaces->Draw(view, queue.opaque, pacer);
         sky->Draw(view);
         surfaces->DrawDecals(view, queue.opaque);
         flat.PaintWorld(view);
-        surfaces->Draw(view, queue.transparent);
+        surfaces->Draw(view, queue.transparent, pacer);
         sprites.DrawParticles(view, atmosphere);
         sprites.DrawFlares(view);
         outlines.Draw(view);
@@ -142,6 +142,7 @@ private:
     SpritePass sprites{flat};
     OutlinePass outlines{cache};
     EdgeFilter edges;
+    FlushPacer pacer{IsSoftware()};
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}

@@ -72,7 +72,7 @@ ShadowReach ShadowMap::Reach() const {
     return {.map = Frustum(toClip), .towardsSun = sun, .fallBelow = kHeadroom};
 }
 
-void ShadowMap::Draw(std::span<const DrawItem> casters) const {
+void ShadowMap::Draw(std::span<const DrawItem> casters, FlushPacer& pacer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     DrawState state;
@@ -86,6 +86,7 @@ void ShadowMap::Draw(std::span<const DrawItem> casters) const {
         if (wanted != state) (state = wanted).Apply();
         SetUniform(uToClip, toClip * item.pose);
         item.Draw();
+        pacer.Drawn(item.indexCount);
     }
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);

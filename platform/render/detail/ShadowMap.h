@@ -17,7 +17,7 @@ public:
     Vec2 TexelSize() const { return 1.0f / Vec2(size); }
     ShadowReach Reach() const;
     /// Leaves the map bound for the surfaces to read.
-    void Draw(std::span<const DrawItem> casters) const;
+    void Draw(std::span<const DrawItem> casters, FlushPacer& pacer) const;
 
 private:
     Program program;

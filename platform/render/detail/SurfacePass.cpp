@@ -42,11 +42,12 @@ SurfacePass::SurfacePass(const std::string& airGlsl, const QualityLevel& quality
       preamble(fmt::format("{}{}const vec2 shadowTexel = vec2({:e}, {:e});\n", airGlsl,
                            quality.softShadows ? "#define SOFT_SHADOWS\n" : "", shadowTexel.x, shadowTexel.y)) {}
 
-void SurfacePass::Draw(const View& view, std::span<const DrawItem> items) {
+void SurfacePass::Draw(const View& view, std::span<const DrawItem> items, FlushPacer& pacer) {
     shaderInUse = nullptr;
     for (const DrawItem& item : items) {
         Prepare(KindOf(*item.material), item.lamps != 0 && item.material->lit, *item.material, StateOf(item));
         Submit(view, item);
+        pacer.Drawn(item.indexCount);
     }
 }
 

@@ -14,7 +14,7 @@ class SurfacePass {
 public:
     SurfacePass(const std::string& airGlsl, const QualityLevel& quality, const Vec2& shadowTexel, GpuCache& gpuCache);
 
-    void Draw(const View& view, std::span<const DrawItem> items);
+    void Draw(const View& view, std::span<const DrawItem> items, FlushPacer& pacer);
     /// Draws the receivers within each projector's box once more, with its material.
     void DrawDecals(const View& view, std::span<const DrawItem> receivers);
 

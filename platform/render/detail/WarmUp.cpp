@@ -20,6 +20,7 @@ void WarmUpScene(const View& view, GpuCache& cache, SurfacePass& surfaces, FlatP
                  const OutlinePass& outlines) {
     const SharedMesh point = Share(Mesh{.positions = {kForward}, .indices = {0, 0, 0}});
     DrawItem item{.mesh = &cache.Of(point), .indexCount = 3};
+    FlushPacer unpaced(false);
     for (const Material& material : {Material{},
                                      {.gloss = 1},
                                      {.lit = false},
@@ -29,7 +30,7 @@ void WarmUpScene(const View& view, GpuCache& cache, SurfacePass& surfaces, FlatP
         item.material = &material;
         for (const std::uint32_t lamps : {0, 8}) {
             item.lamps = lamps;
-            surfaces.Draw(view, {&item, 1});
+            surfaces.Draw(view, {&item, 1}, unpaced);
         }
     }
     outlines.DrawAround(view, {&item, 1}, kClear, 0);
