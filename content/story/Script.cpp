@@ -30,6 +30,12 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
 
 const char* const kFirstAidHint = "Digging the grave took it out of you. Use the first-aid kit.";
 
+const Ending kEnding = {
+    "The End",
+    {"Behind you, Hope Wells shuts its gate.", "Ahead: the sea, or nothing. Nobody has come back to say which."},
+    {"The Road North", "The story is over; the road isn't. Drive on for as long as the fuel lasts.", 0},
+};
+
 std::vector<Line> LeaderLines() {
     return {
         {"I know that van. I don't know you. Where's the old man?",

@@ -19,6 +19,14 @@ struct MissionText {
 extern const std::array<MissionText, kMissionCount> kMissionTexts;
 extern const char* const kFirstAidHint;
 
+/// Once the last mission is done: the story is over, the road is not.
+struct Ending {
+    const char* title;                 ///< in the middle of the screen
+    std::array<const char*, 2> lines;  ///< one after the other under it
+    MissionText card;                  ///< stays on the HUD, where a mission's would
+};
+extern const Ending kEnding;
+
 struct Line {
     std::string text;
     std::vector<std::string> answers;

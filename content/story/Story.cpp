@@ -19,6 +19,7 @@
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
 #include "game/story/MissionManager.h"
+#include "game/story/MissionPanel.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "game/story/dialogue/LeaderDialogue.h"
 #include "game/story/missions/MissionDriveForward.h"
@@ -35,6 +36,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Text.h"
 #include "vehicle/addons/VEXO_FuelTank.h"
 
 namespace ll::story {
@@ -106,6 +108,40 @@ private:
     bool wasOnAir = false;
 };
 
+/// Says that the story is over once the last mission's own announcement has gone, and leaves a card on the HUD so that
+/// the drive on does not look like a mission that failed to start.
+class Epilogue : public Component {
+public:
+    Ref<Mission> lastMission;
+
+    void OnFrame() override {
+        if (!lastMission || !lastMission->IsFinished()) return;
+        SetEnabled(false);
+        Run(Tell());
+    }
+
+private:
+    Routine Tell() {
+        // Past the two seconds of "Mission Complete", and each line for the message panel's three.
+        constexpr float kAfterCompletion = 2.5f, kTitleFor = 6.5f, kEvery = 3.2f;
+        co_await Seconds(kAfterCompletion);
+        MissionPanel* panel = MissionPanel::OnHud();
+        if (panel) {
+            panel->informPanel->informText->SetText(kEnding.title);
+            panel->informPanel->informText->color = kWhite;
+        }
+        for (const char* line : kEnding.lines) {
+            if (CharacterCanvas::Instance) CharacterCanvas::Instance->messagePanel->ShowAnyMessage(line);
+            co_await Seconds(kEvery);
+        }
+        co_await Seconds(kTitleFor - kEnding.lines.size() * kEvery);
+        if (!(panel = MissionPanel::OnHud())) co_return;
+        panel->informPanel->ClearData();
+        panel->missionHeaderText->SetText(kEnding.card.title);
+        panel->missionValuesText->SetText(kEnding.card.hint);
+    }
+};
+
 /// A hidden copy of an item, as it stands once it has been put in its place.
 Object& AddPlaced(Object& van, const ObjectData* data, const Vec3& position) {
     Object& placed = van.AddChild(data->displayedName, position, Yaw(90));
@@ -134,7 +170,7 @@ public:
         FixRadio();
         ReachTown();
         AddMission<MissionTalkToTownBoss>(kTalkToTownBoss);
-        AddMission<FakeMissionReachDesert>(kReachDesert);
+        root.Add<Epilogue>().lastMission = AddMission<FakeMissionReachDesert>(kReachDesert);
         return root.Add<MissionManager>();
     }
 

@@ -27,6 +27,8 @@
 #include "game/road/props/OpenShelf.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/story/Indicator.h"
+#include "game/story/Mission.h"
+#include "game/story/MissionManager.h"
 #include "game/story/dialogue/DialogueItem.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "platform/animation/Animator.h"
@@ -244,6 +246,7 @@ public:
         MenuPanels();
         WalkerPanels();
         DrivingAndDeath();
+        TheEnd();
         VehiclePanels();
         Workshop();
         Showcase();
@@ -311,6 +314,16 @@ private:
             TakePanel(name);
             Click("Close");
         }
+    }
+
+    void TheEnd() {
+        Load("game", story::kReachDesert);
+        Wait(3.5);  // until the mission is under way
+        MissionManager::Instance->GetCurrentMission(story::kReachDesert)->FinishMission();
+        Wait(3);
+        TakePanel("the end");
+        Wait(6);
+        TakePanel("after the end");
     }
 
     void DrivingAndDeath() {

@@ -1,7 +1,9 @@
+#include "content/story/Script.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
 #include "game/story/MissionManager.h"
+#include "game/story/MissionPanel.h"
 #include "game/story/dialogue/DialogueManager.h"
 #include "game/story/dialogue/DialoguePanel.h"
 #include "game/story/dialogue/LeaderDialogue.h"
@@ -131,6 +133,24 @@ TEST_F(StoryTest, TheBroadcastIsReadOutOnTheScreenLineByLine) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_THAT(shown.front(), testing::HasSubstr("Hope Wells"));
     EXPECT_FALSE(line.Owner().IsActive()) << "the last line is gone with the voice";
+}
+
+TEST_F(StoryTest, OnceTheLastMissionIsDoneTheScreenSaysTheStoryIsOverAndACardStays) {
+    Begin(kReachDesert);
+    Play(kReachDesert);
+    const MissionPanel& panel = *MissionPanel::OnHud();
+    const Text& line = *CharacterCanvas::Instance->messagePanel->messageText;
+    std::vector<std::string> announced, said;
+    for (double t = 0; t < 12; t += 0.2) {
+        RunSeconds(0.2);
+        const std::string& big = panel.informPanel->informText->GetText();
+        if (!big.empty() && (announced.empty() || announced.back() != big)) announced.push_back(big);
+        if (line.Owner().IsActive() && (said.empty() || said.back() != line.GetText())) said.push_back(line.GetText());
+    }
+    EXPECT_THAT(announced, testing::ElementsAre("Mission Complete", kEnding.title));
+    EXPECT_THAT(said, testing::ElementsAreArray(kEnding.lines));
+    EXPECT_EQ(panel.missionHeaderText->GetText(), kEnding.card.title);
+    EXPECT_EQ(panel.missionValuesText->GetText(), kEnding.card.hint);
 }
 
 TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
