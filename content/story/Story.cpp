@@ -248,7 +248,10 @@ private:
         auto& mission = AddMission<MissionGrabSupplies>(kGrabSupplies);
         mission.suppliesBox = AddItem(items::Supplies(), yard.suppliesBox, &SuppliesBox::col);
 
-        const Dormant table = MakeDormant(player::AddUseSpot(van.van, "Table", places.suppliesBay));
+        // Just over the table, where it stands out against the table top and not against the yard through the window.
+        constexpr float kOverTable = 0.22f;
+        const Dormant table = MakeDormant(player::AddUseSpot(van.van, "Table", places.suppliesBay),
+                                          places.supplies.y + kOverTable - places.suppliesBay.center.y);
         mission.placeTrigger = AddTrigger<SuppliesPlaceTrigger>(table.object, items::Supplies());
         mission.placeTrigger->mission = mission;
         mission.placeTrigger->col = table.collider;

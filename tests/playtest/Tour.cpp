@@ -146,6 +146,19 @@ public:
         LookFrom(waitingVan.TransformPoint(bay * Vec3{1, 0, 1} + Vec3{2.2f, 0, -0.6f}), waitingVan.TransformPoint(bay));
         Take("view van battery bay");
 
+        Load("game", story::kGrabSupplies);
+        Wait(3.5);
+        const Object& packedVan = PlayerCar()->Owner();
+        // As it is while the food is carried.
+        for (const Ref<Indicator>& indicator : FindAllInScene<Indicator>(Inactive::Include)) {
+            if (indicator->Owner().Parent()->Name() == "Table") indicator->Owner().SetActive(true);
+        }
+        packedVan.GetInChildren<OpenCarDoor>()->OpenDoor();
+        Wait(1.2);
+        const Vec3 table = models::GetCamperFittings().supplies;
+        LookFrom(packedVan.TransformPoint(table + Vec3{1.4f, -0.7f, 0.2f}), packedVan.TransformPoint(table));
+        Take("view van table");
+
         Load("game", story::kMissionCount);
         WaySpawnManager& generator = *WaySpawnManager::Instance;
         generator.SpawnUniquePiece(road::CommonPieces().at(0), *generator.GetLastWayPiece());
