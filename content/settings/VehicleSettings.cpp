@@ -20,6 +20,10 @@ BehaviorType Balanced() {
     preset.steeringCurve = {{0, 1}, {50, 0.5f}, {100, 0.275f}, {150, 0.15f}, {200, 0.125f}};
     preset.differentialType = DifferentialType::Limited;
     preset.steeringHelperStrengthMinimum = 0.025f;
+    // Rear tyres that grip fully at a small slip stop the turn soon after the wheels come straight. At 0.4 a short tap
+    // went on turning the van for a second after it, and drivers steered too late and then too far. Stiffer front
+    // tyres would do the same but set a trailer snaking.
+    preset.sidewaysExtremumSlip_R = 0.15f;
     preset.sidewaysExtremumValue_R *= 1.2f;
     preset.sidewaysAsymptoteValue_R *= 1.2f;
     return preset;
