@@ -29,6 +29,7 @@ struct Figures {
     float brakingWithoutAbs = 0;
     float reverseSpeed = 0;
     int steadyShifts = 0;
+    float turnAfterTap = 0;  ///< degrees
 };
 
 struct Stability {
@@ -113,6 +114,27 @@ int ShiftsAtSteadySpeeds(TestDrive& drive, float topSpeed) {
     return shifts;
 }
 
+/// How much further a short tap of the steering at 45 km/h turns the car once its wheels have come straight again: a
+/// driver who corrects with taps sees the result of each before making the next.
+float TurnAfterTap(TestDrive& drive) {
+    constexpr float kTap = 0.3f, kWheelsStraight = 0.5f, kSettled = 2;
+    const VEXO_CarController& car = drive.Car();
+    const auto heading = [&car] {
+        const Vec3 nose = Flat(car.Owner().Forward());
+        return std::atan2(nose.x, nose.z) * kRadToDeg;
+    };
+    drive.Place(kLakeShore);
+    drive.AccelerateTo(45);
+    const Controls cruise{.throttle = 0.35f};
+    Controls tap = cruise;
+    tap.steer = 1;
+    drive.Hold(tap, kTap);
+    drive.Hold(cruise, kWheelsStraight - kTap);
+    const float straightened = heading();
+    drive.Hold(cruise, kSettled - kWheelsStraight);
+    return std::abs(heading() - straightened);
+}
+
 Figures Measure(TestDrive& drive) {
     Figures figures{.restDrift = RestDrift(drive)};
     drive.Place({});
@@ -122,6 +144,7 @@ Figures Measure(TestDrive& drive) {
     figures.brakingWithoutAbs = BrakingFrom100(drive, false);
     figures.reverseSpeed = ReverseSpeed(drive);
     figures.steadyShifts = ShiftsAtSteadySpeeds(drive, figures.topSpeed);
+    figures.turnAfterTap = TurnAfterTap(drive);
     return figures;
 }
 
@@ -163,6 +186,7 @@ Figures Examine(const char* scene, const std::string& prefix, std::uint64_t seed
     report.Set(prefix + "braking_no_abs_m", figures.brakingWithoutAbs);
     report.Set(prefix + "reverse_kmh", figures.reverseSpeed);
     report.Set(prefix + "steady_speed_shifts", figures.steadyShifts);
+    report.Set(prefix + "turn_after_tap_deg", figures.turnAfterTap);
     report.Check(figures.restDrift < 1, prefix + "rest_drift_mm under 1");
     report.Check(figures.braking < figures.brakingWithoutAbs, prefix + "braking_m shorter with ABS than without");
     report.Check(figures.reverseSpeed < -10, prefix + "reverse_kmh: the brake pedal reverses");
@@ -188,6 +212,7 @@ Report RunHandling(const HandlingOptions& options) {
 
     const Figures camper = Examine("proving-ground-camper", "camper_", options.seed, stability, report);
     report.Check(camper.topSpeed >= 115 && camper.topSpeed <= 135, "camper_top_speed_kmh about 130");
+    report.Check(camper.turnAfterTap < 2, "camper_turn_after_tap_deg under 2: the van stops turning soon after a tap");
 
     report.Set("runs", stability.runs);
     report.Set("spins", stability.spins);
