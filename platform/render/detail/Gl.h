@@ -88,7 +88,7 @@ struct DrawState {
 void DrawOverScreen();
 
 /// A software driver sets a frame's triangles up on the calling thread and only starts to fill their pixels, on its
-/// own threads, once they are flushed. Flushing after every few thousand lets the filling of one lot overlap the
+/// own threads, once they are flushed. Flushing after every 15,000 or so lets the filling of one lot overlap the
 /// setting up of the next, which takes a sixth off a busy frame. A tiled graphics chip would have to store and reload
 /// its tiles at each flush, so on hardware this does nothing.
 class FlushPacer {
