@@ -135,24 +135,13 @@ public:
         LookFrom(key + Vec3{-2.5f, 0, -1}, key);
         Take("view yard key close");
 
-        Load("game", story::kInsertAccumulator);
-        Wait(3.5);
-        const Object& waitingVan = PlayerCar()->Owner();
-        // As it is while the battery is carried.
-        for (const Ref<Indicator>& indicator : FindAllInScene<Indicator>(Inactive::Include)) {
-            if (indicator->Owner().Parent()->Name() == "Battery Bay") indicator->Owner().SetActive(true);
-        }
+        // Each as it is while the thing it waits for is carried.
+        const Object& waitingVan = VanWithIndicatorOver(story::kInsertAccumulator, "Battery Bay");
         const Vec3 bay = models::GetCamperFittings().batteryBay.center;
         LookFrom(waitingVan.TransformPoint(bay * Vec3{1, 0, 1} + Vec3{2.2f, 0, -0.6f}), waitingVan.TransformPoint(bay));
         Take("view van battery bay");
 
-        Load("game", story::kGrabSupplies);
-        Wait(3.5);
-        const Object& packedVan = PlayerCar()->Owner();
-        // As it is while the food is carried.
-        for (const Ref<Indicator>& indicator : FindAllInScene<Indicator>(Inactive::Include)) {
-            if (indicator->Owner().Parent()->Name() == "Table") indicator->Owner().SetActive(true);
-        }
+        const Object& packedVan = VanWithIndicatorOver(story::kGrabSupplies, "Table");
         packedVan.GetInChildren<OpenCarDoor>()->OpenDoor();
         Wait(1.2);
         const Vec3 table = models::GetCamperFittings().supplies;
@@ -327,6 +316,16 @@ private:
             TakePanel(name);
             Click("Close");
         }
+    }
+
+    /// The van once the mission is under way, with the indicator over this spot of it showing.
+    const Object& VanWithIndicatorOver(int missionID, std::string_view spot) {
+        Load("game", missionID);
+        Wait(3.5);
+        for (const Ref<Indicator>& indicator : FindAllInScene<Indicator>(Inactive::Include)) {
+            if (indicator->Owner().Parent()->Name() == spot) indicator->Owner().SetActive(true);
+        }
+        return PlayerCar()->Owner();
     }
 
     void TheEnd() {
