@@ -53,7 +53,9 @@ void AddCommands(CLI::App& app, Report& report) {
     stuck.parser.add_option("--input", stuck.options.input)
         ->check(CLI::IsMember({"keyboard", "touch"}))
         ->capture_default_str();
-    stuck.parser.add_option("--shots", stuck.options.shots, "Save pictures of where the walker is held here")
+    stuck.parser
+        .add_option("--shots", stuck.options.shots,
+                    "Save pictures of where the walker is held, or meets what it cannot see, here")
         ->type_name("DIR");
 
     const auto monkey = AddCommand(app, report, "monkey", "Play a scene with random input", &RunMonkey);

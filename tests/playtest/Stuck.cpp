@@ -1,7 +1,10 @@
 #include "tests/playtest/Stuck.h"
 
+#include <array>
 #include <cctype>
 #include <filesystem>
+#include <set>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -24,6 +27,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/playtest/robot/Robot.h"
 #include "vehicle/core/VEXO.h"
 #include "vehicle/core/VEXO_CarController.h"
@@ -49,6 +53,9 @@ constexpr float kUnderWay = 15;  // km/h
 constexpr float kUpright = 0.9f;
 /// Farther than any piece's land reaches.
 constexpr float kFarthestWall = 300;
+/// A solid surface this far from anything drawn holds the walker where the way looks open; more than the slack counts.
+constexpr float kUnseen = 1.2f;
+constexpr float kSlack = 0.4f;
 
 const QueryFilter kWalls{LayerMask{}.With(kIgnoreRaycastLayer), Triggers::Ignore};
 
@@ -130,6 +137,7 @@ public:
         // before the van has been through and the next piece lies beyond.
         ControllerChanger::Instance->ChangeController(true);
         ControllerChanger::Instance->ChangeController(false);
+        LookForUnseenWalls();
         Stretch(0, triggerZ);
         if (trigger) CrossTheTrigger(triggerZ);
         Stretch(triggerZ, course->Length());
@@ -139,6 +147,8 @@ public:
 
     int walks = 0;
     int walkFaults = 0;
+    int looseColliders = 0;
+    int unseenWalls = 0;
     int drives = 0;
     int drivenBack = 0;
     int resets = 0;
@@ -146,6 +156,131 @@ public:
     double seconds = 0;
 
 private:
+    /// Everything that is drawn, as triangles in the piece's frame, filed by the square metre cells they cover.
+    class Drawn {
+    public:
+        /// Far stretches of a piece are switched off until the player comes near, so those count too.
+        explicit Drawn(const Object& root) {
+            const Point origin = root.Position();
+            std::vector<const MeshRenderer*> renderers(MeshRenderer::All().begin(), MeshRenderer::All().end());
+            for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+                if (!renderer->Owner().IsActive()) renderers.push_back(renderer.Get());
+            }
+            for (const MeshRenderer* renderer : renderers) {
+                const Mesh* mesh = renderer->GetMesh().get();
+                if (!mesh) continue;
+                const Object& owner = renderer->Owner();
+                for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+                    Triangle triangle;
+                    for (int corner = 0; corner < 3; ++corner) {
+                        triangle[corner] = owner.TransformPoint(mesh->positions[mesh->indices[i + corner]]) - origin;
+                    }
+                    File(triangle);
+                }
+            }
+        }
+
+        /// How far the nearest drawn surface is, up to `reach`.
+        float DistanceTo(const Vec3& place, float reach) const {
+            float nearest = reach;
+            for (int x = Cell(place.x - reach); x <= Cell(place.x + reach); ++x) {
+                for (int z = Cell(place.z - reach); z <= Cell(place.z + reach); ++z) {
+                    const auto found = cells.find(Key(x, z));
+                    if (found == cells.end()) continue;
+                    for (const std::uint32_t index : found->second) {
+                        nearest = std::min(nearest, Distance(place, ClosestOn(triangles[index], place)));
+                    }
+                }
+            }
+            return nearest;
+        }
+
+    private:
+        using Triangle = std::array<Vec3, 3>;
+
+        static int Cell(float metres) { return static_cast<int>(std::floor(metres)); }
+        static std::int64_t Key(int x, int z) {
+            return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+        }
+
+        void File(const Triangle& triangle) {
+            const Vec3 low = glm::min(glm::min(triangle[0], triangle[1]), triangle[2]);
+            const Vec3 high = glm::max(glm::max(triangle[0], triangle[1]), triangle[2]);
+            const auto index = static_cast<std::uint32_t>(triangles.size());
+            triangles.push_back(triangle);
+            for (int x = Cell(low.x); x <= Cell(high.x); ++x) {
+                for (int z = Cell(low.z); z <= Cell(high.z); ++z) cells[Key(x, z)].push_back(index);
+            }
+        }
+
+        /// The closest point of a triangle, by its regions (after Ericson).
+        static Vec3 ClosestOn(const Triangle& t, const Vec3& p) {
+            const Vec3 ab = t[1] - t[0], ac = t[2] - t[0], ap = p - t[0];
+            const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+            if (d1 <= 0 && d2 <= 0) return t[0];
+            const Vec3 bp = p - t[1];
+            const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+            if (d3 >= 0 && d4 <= d3) return t[1];
+            const float vc = d1 * d4 - d3 * d2;
+            if (vc <= 0 && d1 >= 0 && d3 <= 0) return t[0] + ab * (d1 / (d1 - d3));
+            const Vec3 cp = p - t[2];
+            const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+            if (d6 >= 0 && d5 <= d6) return t[2];
+            const float vb = d5 * d2 - d1 * d6;
+            if (vb <= 0 && d2 >= 0 && d6 <= 0) return t[0] + ac * (d2 / (d2 - d6));
+            const float va = d3 * d6 - d5 * d4;
+            if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+                return t[1] + (t[2] - t[1]) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+            const float denominator = 1 / (va + vb + vc);
+            return t[0] + ab * (vb * denominator) + ac * (vc * denominator);
+        }
+
+        std::vector<Triangle> triangles;
+        std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells;
+    };
+
+    /// Feels about at knee and chest height all over the land within the fences for solid things where nothing is
+    /// drawn. A few tenths of a metre is the usual slack of a simple collider; much more is a wall that the player
+    /// cannot see.
+    void LookForUnseenWalls() {
+        constexpr float kStep = 1.5f, kFeel = 1.2f, kHighestFooting = 8;
+        const Drawn drawn(*pieceRoot);
+        // Fences are see-through, and the invisible walls behind them are meant to be.
+        const QueryFilter solids{kDefaultRaycastLayers, Triggers::Ignore};
+        std::set<std::pair<int, int>> counted;
+        for (float z = kStep / 2; z < course->Length(); z += kStep) {
+            const Point centre = RoadAt(z) + kUp * 1.5f;
+            const auto left = Physics::Raycast(centre, -kRight, kFarthestWall, kWalls);
+            const auto right = Physics::Raycast(centre, kRight, kFarthestWall, kWalls);
+            if (!left || !right) continue;
+            for (float x = -left->distance + kStep / 2; x < right->distance; x += kStep) {
+                const auto ground = Physics::Raycast(centre + kRight * x + kUp * 30.0f, -kUp, 60, solids);
+                // Far over the road it has landed on a tree's or a tower's top, out of the walker's reach.
+                if (!ground || ground->point.y > centre.y + kHighestFooting || !WhereWrong(ground->point).empty())
+                    continue;
+                for (const float height : {0.4f, 1.1f}) {
+                    for (int way = 0; way < 8; ++way) {
+                        const Vec3 direction = Yaw(way * 45.0f) * kForward;
+                        const auto hit = Physics::Raycast(ground->point + kUp * height, direction, kFeel, solids);
+                        if (!hit || hit->normal.y > 0.6f) continue;
+                        const Vec3 at = hit->point - origin;
+                        const float gap = drawn.DistanceTo(at, kUnseen * 2);
+                        if (gap < kSlack) continue;
+                        if (!counted.insert({static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.z))})
+                                 .second)
+                            continue;
+                        ++looseColliders;
+                        if (gap < kUnseen) continue;
+                        Picture(fmt::format("unseen-{}", looseColliders), ground->point + kUp * 1.6f - direction * 1.5f,
+                                hit->point);
+                        Fault(unseenWalls, fmt::format("{} stands {:.1f} m from anything drawn, at {}",
+                                                       hit->collider->Owner().Name(), gap, Describe(Point(at))));
+                    }
+                }
+            }
+        }
+    }
+
     /// Walks and drives off from every start within [from, to).
     void Stretch(float from, float to) {
         const auto starts = [&](float spacing) {
@@ -228,6 +363,20 @@ private:
             observer.SetPose(feet + pose.first, LookRotation(pose.second));
             SaveScreenshot((std::filesystem::path(options.shots) / fmt::format("{}-{}.png", name, view)).string());
         }
+        observer.DestroyNow();
+    }
+
+    void Picture(const std::string& title, const Point& eye, const Point& target) {
+        if (options.shots.empty()) return;
+        std::filesystem::create_directories(options.shots);
+        Object& observer = pieceRoot->AddChild("Observer");
+        Camera& camera = observer.Add<Camera>();
+        camera.priority = 1000;
+        camera.fieldOfView = 70;
+        observer.SetPose(eye, LookRotation(Normalized(target - eye)));
+        std::string name = fmt::format("{}-{}", piece.name, title);
+        for (char& letter : name) letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '-';
+        SaveScreenshot((std::filesystem::path(options.shots) / (name + ".png")).string());
         observer.DestroyNow();
     }
 
@@ -374,13 +523,16 @@ private:
 Report RunStuck(const StuckOptions& options) {
     Report report;
     double seconds = 0;
-    std::int64_t pieces = 0, walks = 0, walkFaults = 0, drives = 0, drivenBack = 0, resets = 0, driveFaults = 0;
+    std::int64_t pieces = 0, looseColliders = 0, unseenWalls = 0, walks = 0, walkFaults = 0, drives = 0, drivenBack = 0,
+                 resets = 0, driveFaults = 0;
     for (const Piece& piece : EveryPiece()) {
         if (!options.piece.empty() && options.piece != piece.name) continue;
         Probe probe(options, piece, report);
         probe.Run();
         ++pieces;
         walks += probe.walks;
+        looseColliders += probe.looseColliders;
+        unseenWalls += probe.unseenWalls;
         walkFaults += probe.walkFaults;
         drives += probe.drives;
         drivenBack += probe.drivenBack;
@@ -392,6 +544,8 @@ Report RunStuck(const StuckOptions& options) {
     }
     report.Check(pieces > 0, fmt::format("there is a piece \"{}\"", options.piece));
     report.Set("pieces", pieces);
+    report.Set("solid_spots_past_the_slack", looseColliders);
+    report.Set("unseen_walls", unseenWalls);
     report.Set("walks", walks);
     report.Set("walks_stuck_or_out", walkFaults);
     report.Set("drives", drives);

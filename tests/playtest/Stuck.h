@@ -15,7 +15,7 @@ struct StuckOptions {
 
 /// On every piece, walks the walker off the road at many angles, jumping and crouching, and drives the van off it,
 /// then tries to bring each back to the road: the walker on foot, the van by driving and by "Back to road". It fails
-/// when either cannot get back, or ends up beyond the fences.
+/// when either cannot get back, or ends up beyond the fences, or when something solid stands where nothing is drawn.
 Report RunStuck(const StuckOptions& options);
 
 }  // namespace ll

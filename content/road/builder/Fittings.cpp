@@ -36,12 +36,13 @@ ParticleSystem& AddRisingParticles(Object& parent, std::string name, const Vec3&
 }  // namespace
 
 Fitting Knockable(const Model& model, const Mark& mark, float mass) {
-    Bounds bounds = model.GetBounds();
-    bounds.min.y = 0;
+    std::vector<Bounds> boxes = BoxesOf(model);
+    for (Bounds& box : boxes) box.min.y = std::max(box.min.y, 0.0f);
+    std::erase_if(boxes, [](const Bounds& box) { return box.max.y <= box.min.y; });
     return [=, mesh = ToMesh(model)](Object& parent) {
         Object& prop = AddProp(parent, "Knockable", mark, mesh);
         prop.SetTag(tags::kCrashable);
-        AddBoxCollider(prop, bounds);
+        for (const Bounds& box : boxes) AddBoxCollider(prop, box);
         prop.Add<RigidBody>().SetMass(mass).SetKinematic(true).interpolate = true;
     };
 }

@@ -98,6 +98,24 @@ TEST(Kit, AFootprintLeavesOutWhatIsOverhead) {
     EXPECT_LT(Length(size - Vec3{0.4f, 6, 0.4f}), 0.01f);
 }
 
+TEST(Kit, AFootprintLeavesRoomBetweenThingsThatStandApartAndNoneOverAMat) {
+    const Model sign =
+        Block({-1.6f, 0, -0.05f}, {-1.4f, 2.5f, 0.05f}, kRed) + Block({1.4f, 0, -0.05f}, {1.6f, 2.5f, 0.05f}, kRed) +
+        Block({-1.7f, 1.8f, -0.03f}, {1.7f, 2.6f, 0.03f}, kBlue) + Block({-0.5f, 0, 0.5f}, {0.5f, 0.02f, 1.2f}, kBlue);
+    const Model footprint = Footprint(sign);
+    ASSERT_FALSE(footprint.faces.empty());
+    for (const Face& face : footprint.faces) {
+        for (const Vec3& corner : face.corners) {
+            EXPECT_GT(std::abs(corner.x), 1.35f);
+            EXPECT_LT(std::abs(corner.z), 0.1f);
+        }
+    }
+    // A walker passes under the board, between the posts.
+    const std::vector<Bounds> boxes = BoxesOf(sign);
+    EXPECT_EQ(boxes.size(), 4);
+    for (const Bounds& box : boxes) EXPECT_FALSE(box.Contains({0, 1, 0})) << box.min.x << ".." << box.max.x;
+}
+
 TEST(Kit, AnIconShowsTheNearestFacesUnmirroredOnAClearGround) {
     const Model model = Box({4, 2, 0.1f}, kBlue) + Box({1, 1, 0.1f}, kRed).At(1.5f, 0.5f, -1);
     const SharedTexture icon = DrawIcon(model, {.rotation = {}, .size = 32});
