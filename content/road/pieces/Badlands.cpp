@@ -55,8 +55,8 @@ PiecePlan Tailback() {
     AddQueue(piece, {279, 330}, -6.1f, 70);
     piece.Fit(Smoke(piece.MarkAt({265, -11}).position + kUp * 2.0f, kCharcoal.WithAlpha(0.45f), 2));
     piece.Fit(Crows(piece.MarkAt({230, 0}).position + kUp * 17.0f));
-    AddBarrel(piece, {252, -4.6f}, kRed);
-    AddBarrel(piece, {254, -5.2f}, kRed);
+    AddBarrel(piece, {252, -4.6f}, kBlue);
+    AddBarrel(piece, {254, -5.2f}, kSteel);
     piece.PutLoose(HandSign("WE WALKED"), {296, 8}, 170, 15);
     piece.Put(Tent(kOlive), {214, -15}, 70);
     piece.Patrol({{200, 0}, {240, 2}, {280, -1}, {240, -2}});

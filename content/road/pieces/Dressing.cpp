@@ -61,7 +61,9 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
     }
     const flora::Kinds& trees = piece.GetGround().Lie().isSandy ? flora::DeadTrees() : flora::Oaks();
     piece.Plant(trees[RoundToInt(spot.z) % trees.size()], at(-14, 5));
-    AddBarrel(piece, at(-7.5f, -5), design.paint);
+    // Never red, which is the fuel cans' colour.
+    constexpr Color kDrums[] = {kBlue, kTealDark, kOlive, kSteel};
+    AddBarrel(piece, at(-7.5f, -5), kDrums[RoundToInt(spot.z) % std::size(kDrums)]);
 }
 
 void ScatterTrees(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover) {

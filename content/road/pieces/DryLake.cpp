@@ -276,7 +276,7 @@ PiecePlan DryLake() {
     piece.Put(Shed(Lerp(kPlaster, kCream, 0.5f)), onLot(-1, 36), kFacing);
     piece.Put(TicketBooth(), {236, 15.5f}, -90);
     piece.Put(DriveInSign(), {222, 13}, 200);
-    AddBarrel(piece, {240, 12.6f}, kFadedRed);
+    AddBarrel(piece, {240, 12.6f}, kOlive);
 
     piece.AddMill(WindPump(), {314, 30}, 200, 40);
     piece.Put(Box({3, 0.6f, 0.9f}, kIron).Weathered(kRust, 0.5f, 0.5f).At(0, 0.3f, 0), {317, 26}, 20);

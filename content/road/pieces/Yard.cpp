@@ -86,7 +86,7 @@ void AddHomeLife(PieceBuilder& piece) {
 void AddWorkshop(PieceBuilder& piece) {
     piece.Put(Shelter({8, 4.4f}, 3.1f, kRust), kWorkshop, Solid::Mesh);
     piece.Put(Workbench(), kBench, Solid::Mesh);
-    piece.Put(Barrel(kRed), kWorkshop * Mark{{-2.9f, 0, -1.2f}});
+    piece.Put(Barrel(kBlue), kWorkshop * Mark{{-2.9f, 0, -1.2f}});
     piece.Put(Barrel(kTeal), kWorkshop * Mark{{-2.2f, 0, -1.4f}, 50});
     piece.Put(Barrel(kRust).Turned(90, 30, 0).At(0, 0.3f, 0), kWorkshop * Mark{{-5.2f, 0, -0.8f}});
     piece.Put(TyreStack(3), kWorkshop * Mark{{3.1f, 0, -1.2f}});
