@@ -71,6 +71,8 @@ MissionInformPanel& AddAnnouncement(Object& root) {
     auto& inform = AddLayer(root, "Announcement").Add<MissionInformPanel>();
     inform.informText = AddTag(inform.Owner(), "", anchor::kTop, {0, -150}, theme::kTitle.Sized(42));
     inform.moneyText = AddTag(inform.Owner(), "", anchor::kTop, {0, -228}, theme::kHeading.In(theme::kAccent));
+    inform.startColor = theme::kText;
+    inform.completeColor = theme::kAccent;
     return inform;
 }
 

@@ -11,19 +11,18 @@ namespace {
 
 constexpr float kStartSeconds = 3;
 constexpr float kFinishSeconds = 2;
-constexpr Color kCompleteColor{0, 1, 0, 1};
 
 }  // namespace
 
 void MissionInformPanel::StartMission(const Mission& mission) {
     informText->SetText(mission.missionHeader);
-    informText->color = kWhite;
+    informText->color = startColor;
     moneyText->SetText("");
 }
 
 void MissionInformPanel::FinishMission(const Mission& mission) {
     informText->SetText("Mission Complete");
-    informText->color = kCompleteColor;
+    informText->color = completeColor;
     moneyText->SetText(fmt::format("+{}$", mission.moneyReward));
 }
 

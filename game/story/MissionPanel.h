@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/math/Color.h"
 
 namespace ll {
 
@@ -14,6 +15,8 @@ class MissionInformPanel : public Component {
 public:
     Ref<Text> informText;
     Ref<Text> moneyText;
+    Color startColor = kWhite;
+    Color completeColor{0, 1, 0, 1};
 
     void StartMission(const Mission& mission);
     void FinishMission(const Mission& mission);
