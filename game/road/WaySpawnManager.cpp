@@ -56,8 +56,10 @@ void WaySpawnManager::SpawnTraderPiece() {
 }
 
 void WaySpawnManager::SpawnRandomPiece() {
-    currentRarityPieces = Random().Range(0, 10) < kOftenPiecesInTen ? oftenWayPieces : rareWayPieces;
-    WayPiece* piece = Place(DrawFrom(currentRarityPieces), currentWayPiece->spawnNewPiecePoint);
+    const bool isOften = Random().Range(0, 10) < kOftenPiecesInTen;
+    currentRarityPieces = isOften ? oftenWayPieces : rareWayPieces;
+    Deck& deck = isOften ? oftenDeck : rareDeck;
+    WayPiece* piece = Place(deck.Deal(currentRarityPieces), currentWayPiece->spawnNewPiecePoint);
     if (!piece) return;
 
     if (IsHaveHouses()) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/road/DrawFrom.h"
 #include "platform/core/Event.h"
 #include "platform/core/Template.h"
 
@@ -74,8 +75,11 @@ private:
     Ref<WayPiece> lastWayPiece;
     Ref<WayPiece> previousWayPiece;
     std::vector<Template<WayPiece>> currentRarityPieces;  ///< the list of the last random draw
-    int currentDistance = 0;                              ///< the distance per trader at the last test, m
-    int incrementTraderSpawn = 1;                         ///< the number of the next trader
+    /// So that no stretch of road comes back before the others of its kind have been driven.
+    Deck oftenDeck;
+    Deck rareDeck;
+    int currentDistance = 0;       ///< the distance per trader at the last test, m
+    int incrementTraderSpawn = 1;  ///< the number of the next trader
     bool isSpawnUniqueItemEvent = false;
     bool isSpawnUniqueWayPiece = false;
     Template<WayPiece> uniqueWayPiece;

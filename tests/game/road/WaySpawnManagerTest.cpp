@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "game/player/items/Items.h"
@@ -111,6 +113,20 @@ TEST_F(WaySpawnManagerTest, DrawsRarePiecesAndHousesAtTheirOdds) {
     }
     EXPECT_NEAR(rare, kPieces / 5, 40);
     EXPECT_NEAR(withHouses, kPieces / 3, 45);
+}
+
+TEST_F(WaySpawnManagerTest, EachPieceOfAKindComesOnceBeforeAnyComesAgain) {
+    road->oftenWayPieces = {Piece("Farm"), Piece("Canyon"), Piece("Lake")};
+    std::vector<std::string> often;
+    while (often.size() < 60) {
+        const std::string& name = PlaceNext().Name();
+        if (name != "Rare") often.push_back(name);
+    }
+    for (std::size_t round = 0; round < often.size(); round += 3) {
+        const std::set<std::string> dealt(often.begin() + round, often.begin() + round + 3);
+        EXPECT_EQ(dealt.size(), 3u) << "round " << round / 3;
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(often), often.end());
 }
 
 TEST_F(WaySpawnManagerTest, AQueuedPieceComesNextOnceAndWithoutHouses) {
