@@ -14,9 +14,14 @@ namespace ll {
 void PlayerInteract::OnFrame() {
     const Object* seen = Raycast();
     ObjectForInteract* object = seen ? seen->Get<ObjectForInteract>() : nullptr;
-    if (!object) return ResetHighlightObject();
+    const bool isTaking = Input::WasPressed(Key::E);
+    if (!object) {
+        // The prompt was up until this frame, when a knock or a sway took the aim off; the key still counts.
+        if (isTaking) Interact();
+        return ResetHighlightObject();
+    }
     if (object != pointedObject) HighlightObject(*object);
-    if (Input::WasPressed(Key::E)) Interact();
+    if (isTaking) Interact();
 }
 
 Object* PlayerInteract::Raycast() const {

@@ -53,6 +53,19 @@ TEST_F(CarryingTest, ATakeIsOfferedForANearMissButNotForAWideOne) {
     }
 }
 
+TEST_F(CarryingTest, TheTakeKeyCountsOnTheFrameThatTheAimSlipsOffAndNotAfter) {
+    for (const int framesOff : {0, 1}) {
+        const Ref<PickableObject> item = Offer("watch");
+        ASSERT_TRUE(Shows("Take"));
+        item->Owner().SetPosition(item->Owner().Position() + Eye().Right() * 0.6f);
+        RunFrames(framesOff);
+        Press(Key::E);
+        EXPECT_EQ(HeldObject() == item.Get(), framesOff == 0) << framesOff;
+        if (item) item->Owner().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(CarryingTest, HousesHoldNoCanisterAboveTwoLitres) {
     Litres() = 2.01f;
     EXPECT_EQ(TravelTo<House>().Owner().GetInChildren<FuelCanister>(), nullptr);
