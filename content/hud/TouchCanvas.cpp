@@ -58,10 +58,15 @@ void AddPedals(Object& canvas, VEXO_MobileInputs& reader) {
 }
 
 void AddArrows(Object& canvas, VEXO_MobileInputs& reader) {
+    // Nearly as quick as a key. At the pedals' pace the wheels followed the thumb a tenth of a second late, both ways,
+    // which is enough for a driver to steer again before the first tap has shown.
+    constexpr float kArrowPace = 12;  // a second
     const Vec2 size(kArrowSize);
     reader.left = MakeHoldable(AddRoundFace(canvas, "Steer Left", BottomLeft({}, size), Glyph::Left));
     reader.right =
         MakeHoldable(AddRoundFace(canvas, "Steer Right", BottomLeft({size.x + kSpacing, 0}, size), Glyph::Right));
+    for (VEXO_UIController* arrow : {reader.left.Get(), reader.right.Get()})
+        arrow->sensitivity = arrow->gravity = kArrowPace;
 }
 
 std::shared_ptr<const Icon> WheelPicture() {
