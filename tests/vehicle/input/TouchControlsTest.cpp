@@ -35,8 +35,9 @@ TEST_F(TouchControls, ButtonsRiseWhileHeldAndKeysDoNothing) {
     Hold(Key::S);
     FingerDown(CenterOf(reader.right), 0);
     FingerDown(CenterOf(reader.nos), 1);
-    RunFrames(5);
-    EXPECT_NEAR(reader.right->input, 0.5f, 1e-4f);
+    RunFrames(2);
+    EXPECT_NEAR(reader.right->input, 2 * kFrame * reader.right->sensitivity, 1e-4f);
+    EXPECT_LT(reader.right->input, 1);
 
     FingerDown(CenterOf(reader.left), 2);
     RunSeconds(0.3);
