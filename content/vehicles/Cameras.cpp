@@ -31,7 +31,9 @@ Template<VEXO_Camera> DrivingCamera() {
                 camera.hoodCameraFOV = 66;
                 camera.wheelCameraFOV = 66;
                 camera.useTopCameraMode = true;
-                camera.topCameraAngle = {55, 20, 0};
+                // Square to north, so that the road runs up the screen and the van's nose shows at once whether it
+                // keeps to it. Turned aside by 20 degrees, the view looked to drivers as if it turned with the van.
+                camera.topCameraAngle = {55, 0, 0};
                 camera.topCameraDistance = 80;
                 camera.minimumOrtSize = 15;
                 camera.maximumOrtSize = 30;
