@@ -10,6 +10,8 @@ constexpr float kStandstillSpeed = 10;  ///< km/h
 constexpr float kBiteThrottle = 0.1f;   ///< lets the pedal out fully at a standstill
 constexpr float kPullAwaySlip = 0.25f;
 constexpr float kPullAwayBand = 100;  ///< RPM
+/// Below idle by this share of it, the pedal is fully down.
+constexpr float kStallBand = 0.3f;
 constexpr float kPulledHandbrake = 0.75f;
 constexpr float kSnapMargin = 0.02f;
 
@@ -41,7 +43,12 @@ void VEXO_Clutch::OnPhysicsStep() {
 
 void VEXO_Clutch::WorkPedal(const VEXO_CarController& car) {
     clutchInputRaw = MoveTowards(clutchInputRaw, WantedPedal(car), 2 * (1 - clutchInertia) * Time::Delta());
-    clutchInput = clutchInputRaw;
+    // Wheels that cannot turn, against a wall, would drag the engine down to a stall; a driver's foot slips the clutch
+    // at once and keeps the engine near its idle. It lets go as soon as the engine picks up.
+    const float stallGuard = car.throttleInput_P > kBiteThrottle
+                                 ? Clamp01((car.minEngineRPM - car.engineRPM) / (kStallBand * car.minEngineRPM))
+                                 : 0;
+    clutchInput = std::max(clutchInputRaw, stallGuard);
     if (clutchInput > 1 - kSnapMargin) clutchInput = 1;
     if (clutchInput < kSnapMargin) clutchInput = 0;
 }

@@ -309,6 +309,34 @@ TEST_F(VanTest, TheRadioHissesUntilItIsTunedAndThenPlaysTuneAfterTune) {
     EXPECT_FALSE(speaker.IsPlaying());
 }
 
+TEST_F(VanTest, HeldByItsNoseTheVanKeepsItsEngineAtIdleUnderFullThrottle) {
+    Board();
+    const QueryFilter ground{kDefaultRaycastLayers, Triggers::Ignore, &Van()};
+    const QueryFilter walls{LayerMask{}.With(kIgnoreRaycastLayer), Triggers::Ignore};
+    const auto wall = Physics::Raycast(Van().Position() + kUp * 1.0f, kRight, 100, walls);
+    ASSERT_TRUE(wall);
+    const auto below = Physics::Raycast(wall->point - kRight * 4.0f + kUp * 30.0f, -kUp, 60, ground);
+    Van().Require<RigidBody>().SetPose(below->point + kUp * 1.0f, LookRotation(Normalized(kRight + kForward * 0.3f)));
+    if (!PlayerCar()->engineRunning) Press(Key::I);
+    RunSeconds(2);
+    hands::Hold(Key::W);
+    RunSeconds(2);
+    // Steady, not surging.
+    float lowest = PlayerCar()->engineRPM, highest = lowest;
+    for (int frame = 0; frame < 50; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, PlayerCar()->engineRPM);
+        highest = std::max(highest, PlayerCar()->engineRPM);
+    }
+    const Point stuck = Van().Position();
+    RunSeconds(1);
+    hands::Release(Key::W);
+    EXPECT_LT(Distance(stuck, Van().Position()), 0.1f) << "the wall holds it";
+    EXPECT_GT(lowest, 0.7f * PlayerCar()->minEngineRPM);
+    EXPECT_LT(highest - lowest, 50);
+    EXPECT_TRUE(PlayerCar()->engineRunning);
+}
+
 }  // namespace
 
 }  // namespace ll
