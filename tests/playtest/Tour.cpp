@@ -225,6 +225,15 @@ public:
             for (int frames = 0; frames < 1000 && !isClose(); ++frames) hands::RunFrame();
             report.Check(isClose(), fmt::format("the {} comes for the walker", kind.Name()));
             Take("enemy " + kind.Name());
+            enemy.TakeDamage(enemy.enemyMaxHealth);
+            Wait(1.5);
+            // Stepped back from the body and looking down at it.
+            const Point body = enemy.Owner().Position();
+            const Vec3 away = Normalized(Flat(place - body));
+            PlayerStats::Instance->Owner().SetPose(body + away * 3.2f, LookRotation(-away));
+            PlayerStats::Instance->controller->SetEyePitch(-32);
+            Wait(0.2);
+            Take("enemy " + kind.Name() + " fallen");
         }
     }
 

@@ -153,8 +153,9 @@ AnimationClipPtr FallBack(const Pose& stance) {
     const Pose lying{.shift = {0, kLying, -0.62f},
                      .hips = {-86, 0, 0},
                      .head = {-8, 35, 0},
-                     .leftArm = {-12, 62, 14},
-                     .rightArm = {45, 0, 6, -97},
+                     // Bent and loose: arms thrown straight out read as a doll's rest pose.
+                     .leftArm = {-8, 20, 28},
+                     .rightArm = {12, 14, 40},
                      .leftFoot = {0.08f, 0, -15},
                      .rightFoot = {0.21f, 0.02f, -65}};
     Pose bouncing = lying;
@@ -178,8 +179,8 @@ AnimationClipPtr FallForward(const Pose& stance) {
     const Pose lying{.shift = {0, kLying, 0.5f},
                      .hips = {88, 0, 0},
                      .head = {-6, 65, 0},
-                     .leftArm = {8, 125, 8},
-                     .rightArm = {25, 0, 4, -85},
+                     .leftArm = {8, 100, 55},
+                     .rightArm = {25, 0, 30, -85},
                      .leftFoot = stretched,
                      .rightFoot = stretched};
     return Once(1.1f, {{0, stance}, {0.18f, clutching}, {0.45f, kneeling}, {0.76f, lying}, {1, lying}});
