@@ -95,9 +95,9 @@ private:
     Routine Subtitle() {
         // Each line stays for the message panel's three seconds, and the next comes a moment after it has gone.
         constexpr float kFirst = 0.9f, kEvery = 3.1f;
-        constexpr std::string_view kLines[] = {"\"...this is Hope Wells...\"",
-                                               "\"...water for all. Keep driving north...\"",
-                                               "\"...traders and houses have fuel. This is Hope...\""};
+        constexpr std::string_view kLines[] = {
+            "\"...this is Hope Wells...\"", "\"...water for all. Keep driving north...\"",
+            "\"...fuel by the traders' stalls, and in the houses. This is Hope...\""};
         co_await Seconds(kFirst);
         for (const std::string_view line : kLines) {
             if (CharacterCanvas::Instance) CharacterCanvas::Instance->messagePanel->ShowAnyMessage(std::string(line));
