@@ -92,7 +92,11 @@ void AddHands(Camera& camera, PlayerCharacter& body) {
     pointing.cam = camera;
     pointing.interactableMask =
         kDefaultRaycastLayers.Without(Layer::Named(layers::kPlayer)).Without(Layer::Named(layers::kOnlyPlayer));
-    hands.Add<PlayerUsable>().cam = camera;
+    auto& usable = hands.Add<PlayerUsable>();
+    usable.cam = camera;
+    // As far as a take reaches: at two metres a battery tray that the crosshair lay on, and that the walker stood as
+    // near to as to anything taken, offered nothing.
+    usable.vievDistance = pointing.rayDistance;
 }
 
 /// The view keels over to the ground.

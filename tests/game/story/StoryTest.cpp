@@ -1,4 +1,6 @@
 #include "content/story/Script.h"
+#include "game/player/PlayerInteract.h"
+#include "game/player/PlayerUsable.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
@@ -151,6 +153,19 @@ TEST_F(StoryTest, OnceTheLastMissionIsDoneTheScreenSaysTheStoryIsOverAndACardSta
     EXPECT_THAT(said, testing::ElementsAreArray(kEnding.lines));
     EXPECT_EQ(panel.missionHeaderText->GetText(), kEnding.card.title);
     EXPECT_EQ(panel.missionValuesText->GetText(), kEnding.card.hint);
+}
+
+TEST_F(StoryTest, TheBatteryTrayIsOfferedFromAsFarAsAnythingCanBeTaken) {
+    Begin(kInsertAccumulator);
+    Fetch(The<ItemAccumulator>());
+    const Point bay = MiddleOf(The<AccumulatorInsertTrigger>());
+    for (const auto& [out, offered] : {std::pair{2.15f, true}, {2.7f, false}}) {
+        StandAt(Van().TransformPoint(Van().InverseTransformPoint(bay) * Vec3{1, 0, 1} + kRight * out));
+        LookAt(bay);
+        const ObjectForUse* usable = PlayerInteract::Instance->Owner().Require<PlayerUsable>().UsableObject();
+        EXPECT_EQ(usable == &The<AccumulatorInsertTrigger>(), offered) << out;
+        EXPECT_EQ(Shows("Use"), offered) << out;
+    }
 }
 
 TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
