@@ -47,7 +47,9 @@ PiecePlan Trader() {
                   Box({0.08f, 0.9f, 0.08f}, kWoodDark).At(1.3f, 3.1f, 1.32f).PairedX(),
               stall, Solid::None);
     piece.Fit(Stallholder(stall));
-    piece.Fit(SpareCanister(stall * Mark{{-2.9f, 0, 2}, 30}));
+    // In front of the counter beside the first-aid kit, where a driver who walks up to the trader sees it; off to the
+    // side of the stall, one in three players missed it.
+    piece.Fit(SpareCanister(stall * Mark{{1.7f, 0, 2.3f}, 30}));
     piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
     piece.Fit(SpareFirstAid(stall * Mark{{2.9f, 0.71f, 1.3f}, -10}));
 
