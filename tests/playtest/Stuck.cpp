@@ -340,7 +340,6 @@ private:
     /// Where the walker stands: from its eyes towards the road and the three other ways, and from behind and above.
     void Photograph(const std::string& trial) {
         if (options.shots.empty()) return;
-        std::filesystem::create_directories(options.shots);
         const Point feet = Feet();
         const std::optional<Point> centre = road::CentreLineAt(feet.z);
         const Vec3 toRoad = centre && Length(Flat(*centre - feet)) > 0.1f ? Normalized(Flat(*centre - feet)) : kForward;
@@ -353,19 +352,13 @@ private:
             {"behind", {eye + kUp * 6.0f + toRoad * 9.0f, Normalized(-toRoad * 9.0f - kUp * 6.0f)}},
             {"above", {kUp * 28.0f + toRoad * 2.0f, Normalized(-kUp * 28.0f - toRoad * 2.0f)}},
         };
-        Object& observer = pieceRoot->AddChild("Observer");
-        Camera& camera = observer.Add<Camera>();
-        camera.priority = 1000;
-        camera.fieldOfView = 70;
-        std::string name = fmt::format("{}-{}", piece.name, trial);
-        for (char& letter : name) letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '-';
         for (const auto& [view, pose] : views) {
-            observer.SetPose(feet + pose.first, LookRotation(pose.second));
-            SaveScreenshot((std::filesystem::path(options.shots) / fmt::format("{}-{}.png", name, view)).string());
+            const Point from = feet + pose.first;
+            Picture(fmt::format("{}-{}", trial, view), from, from + pose.second);
         }
-        observer.DestroyNow();
     }
 
+    /// Saves what is seen from `eye` towards `target` as PIECE-TITLE.png, when pictures are wanted.
     void Picture(const std::string& title, const Point& eye, const Point& target) {
         if (options.shots.empty()) return;
         std::filesystem::create_directories(options.shots);
