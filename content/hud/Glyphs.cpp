@@ -178,6 +178,11 @@ Icon OnFoot(Glyph glyph) {
                 .Polygon({{3.5f, 17.5f}, {21, 17.5f}, {21, 14}, {4.5f, 14}}, 0.8f)
                 .Polygon({{5.5f, 14}, {9.7f, 14}, {7.6f, 5.5f}, {3.3f, 5.5f}}, 0.8f)
                 .Line({{9, 10}, {12.6f, 10}, {13.8f, 13.5f}}, 1.4f);
+        case Glyph::Blade:
+            return Icon()
+                .Line({{3.6f, 3.6f}, {7.2f, 7.2f}}, 3)
+                .Line({{5.4f, 10}, {10, 5.4f}}, 1.6f)
+                .Polygon({{8.6f, 10}, {10, 8.6f}, {20.6f, 16.4f}, {20.8f, 20.8f}, {17, 19.8f}}, 0.5f);
         case Glyph::Bag:
             return Icon()
                 .Loop({{5.5f, 15.5f}, {18.5f, 15.5f}, {20, 3.5f}, {4, 3.5f}})

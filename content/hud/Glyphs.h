@@ -16,7 +16,7 @@ enum class Glyph {
     Play, Close, Check, Left, Right, Down, Plus, Minus, Settings, Restart, Home, Link, Lock, Warning, Trash,
     Speaker, Power, Search, Flag, Star, Speech, Keyboard,
     // On foot
-    Heart, Coin, Fuel, Road, Hand, Use, Drop, Throw, Jump, Crouch, Sprint, Attack, Weapons, Bag, Radio,
+    Heart, Coin, Fuel, Road, Hand, Use, Drop, Throw, Jump, Crouch, Sprint, Attack, Weapons, Blade, Bag, Radio,
     // Driving
     Car, Exit, Camera, Headlights, TurnLeft, TurnRight, Hazard, Handbrake, Boost, SteeringWheel, Trailer, Record,
     // Workshop

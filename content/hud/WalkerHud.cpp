@@ -100,19 +100,31 @@ void AddSlot(Object& row, int index) {
              theme::kStrong.Sized(13).In(theme::kDimText));
 }
 
-/// The rounds left in the gun in the hands, over the weapons button; nothing while no gun is held.
-class RoundsReadout : public Component {
+/// The weapons button shows the weapon in the hands, and the rounds left over it while that is a gun. With the
+/// weapon put away it shows the last one held, dimmed.
+class WeaponsButtonFace : public Component {
 public:
-    explicit RoundsReadout(Text& shown) : text(shown) {}
+    WeaponsButtonFace(Image& shownGlyph, Text& shownRounds) : glyph(shownGlyph), rounds(shownRounds) {}
 
     void OnLateFrame() override {
+        const Weapon* weapon = WeaponInHands();
+        if (weapon) shown = GlyphOf(weapon->weaponType);
+        glyph->icon = IconOf(shown);
+        glyph->color = weapon ? theme::kText : theme::kDimText;
+
         const GunWeapon* gun = GunInHands();
-        text->Owner().SetActive(gun != nullptr);
-        if (gun) text->SetText(fmt::format("{} / {}", gun->BulletsLeft(), gun->magazineSize));
+        rounds->Owner().SetActive(gun != nullptr);
+        if (gun) rounds->SetText(fmt::format("{} / {}", gun->BulletsLeft(), gun->magazineSize));
     }
 
 private:
-    Ref<Text> text;
+    static Glyph GlyphOf(WeaponType type) {
+        return type == WeaponType::Axe || type == WeaponType::Machete ? Glyph::Blade : Glyph::Weapons;
+    }
+
+    Ref<Image> glyph;
+    Ref<Text> rounds;
+    Glyph shown = Glyph::Weapons;
 };
 
 void AddInventory(Object& root, CharacterCanvas& canvas) {
@@ -126,7 +138,7 @@ void AddInventory(Object& root, CharacterCanvas& canvas) {
     weapons.onClick.Add(&canvas, [&canvas] { canvas.ActiveSelectWeaponPanel(true); });
     Text& rounds = AddTag(weapons.Owner(), "", anchor::kTop, {0, 36}, theme::kStrong.Sized(16));
     rounds.evenDigits = true;
-    weapons.Owner().Add<RoundsReadout>(rounds);
+    weapons.Owner().Add<WeaponsButtonFace>(weapons.Owner().Find("Glyph")->Require<Image>(), rounds);
     canvas.selectWeaponButton = weapons.Owner();
     canvas.selectWeaponButton->SetActive(false);
 }

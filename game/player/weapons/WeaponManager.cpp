@@ -54,13 +54,16 @@ bool IsWeaponOut() {
     return WeaponManager::Instance && WeaponManager::Instance->IsWeaponInHands();
 }
 
-const GunWeapon* GunInHands() {
+const Weapon* WeaponInHands() {
     if (!WeaponManager::Instance) return nullptr;
     for (const Weapon* weapon : WeaponManager::Instance->playerWeapons) {
-        const auto* gun = dynamic_cast<const GunWeapon*>(weapon);
-        if (gun && gun->Owner().IsActiveSelf()) return gun;
+        if (weapon && weapon->Owner().IsActiveSelf()) return weapon;
     }
     return nullptr;
+}
+
+const GunWeapon* GunInHands() {
+    return dynamic_cast<const GunWeapon*>(WeaponInHands());
 }
 
 }  // namespace ll

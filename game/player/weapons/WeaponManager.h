@@ -46,6 +46,8 @@ private:
 
 /// False too in a scene without a WeaponManager.
 bool IsWeaponOut();
+/// The weapon in the walker's hands; none while nothing or an item is held, or without a WeaponManager.
+const Weapon* WeaponInHands();
 /// The gun in the walker's hands; none while a blade or nothing is held, or without a WeaponManager.
 const GunWeapon* GunInHands();
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "content/hud/Glyphs.h"
+#include "content/hud/Theme.h"
 #include "content/sounds/WorldSounds.h"
 #include "game/player/weapons/WeaponManager.h"
 #include "game/shell/BackgroundCanvas.h"
@@ -139,6 +141,20 @@ TEST_F(HudTest, TheReloadKeyAndTheRoundsLeftShowOnlyWhileAGunIsInTheHands) {
     weapons.SelectWeapon(WeaponType::Machete);
     RunFrames();
     EXPECT_FALSE(Says("Reload") || Says("6 / 6"));
+}
+
+TEST_F(HudTest, TheWeaponsButtonShowsTheWeaponInTheHandsAndDimsItOncePutAway) {
+    WeaponManager& weapons = *WeaponManager::Instance;
+    const Image& glyph = Hud().selectWeaponButton->Find("Glyph")->Require<Image>();
+    for (const auto& [weapon, shown, lit] : {std::tuple{WeaponType::Machete, Glyph::Blade, true},
+                                             {WeaponType::Colt, Glyph::Weapons, true},
+                                             {WeaponType::None, Glyph::Weapons, false},
+                                             {WeaponType::Machete, Glyph::Blade, true}}) {
+        weapons.SelectWeapon(weapon);
+        RunFrames();
+        EXPECT_EQ(glyph.icon, IconOf(shown)) << static_cast<int>(weapon);
+        EXPECT_EQ(glyph.color == theme::kText, lit) << static_cast<int>(weapon);
+    }
 }
 
 TEST_F(HudTest, TheDeathScreenDarkensAndItsButtonStartsAFreshGame) {
