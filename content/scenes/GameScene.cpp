@@ -21,6 +21,7 @@
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
+#include "game/road/car/OpenCarDoor.h"
 #include "game/road/enemies/EnemyHolder.h"
 #include "game/shell/AdsTimer.h"
 #include "game/shell/SoundManager.h"
@@ -55,6 +56,13 @@ void AddIgnitionSound(ControllerChanger& changer) {
     });
 }
 
+/// A driver shuts the door behind them: one left open would swing out into whatever the van passes.
+void ShutSideDoorOnBoarding(ControllerChanger& changer, OpenCarDoor& door) {
+    changer.OnPlayerEnterCar.Add(&door, [&door] {
+        if (door.isOpened) door.OpenDoor();
+    });
+}
+
 player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     scene.Add("Vehicle Registry").Add<VEXO_SceneManager>();
     changer.carCamera = scene.Add(DrivingCamera());
@@ -68,6 +76,7 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;
     AddIgnitionSound(changer);
+    ShutSideDoorOnBoarding(changer, *van.van.GetInChildren<OpenCarDoor>());
     return van;
 }
 

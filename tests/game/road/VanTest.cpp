@@ -52,6 +52,16 @@ TEST_F(VanTest, TheWalkerStepsInOnlyThroughTheOpenDoor) {
     EXPECT_NEAR(inside.y, places.standPoint.y, 0.1f);
 }
 
+TEST_F(VanTest, TakingTheSeatShutsTheSideDoorLeftOpen) {
+    OpenCarDoor& door = *FindInScene<OpenCarDoor>();
+    door.OpenDoor();
+    RunSeconds(1.1);
+    Board();
+    RunSeconds(1.1);
+    EXPECT_FALSE(door.isOpened);
+    EXPECT_LT(Angle(door.Owner().LocalRotation(), Quat{}), 1);
+}
+
 /// The nearest the camera comes to the van's outside while the walker heads from `start` towards `target`, both in
 /// the van's space.
 float NearestToShell(const Vec3& p, const Mesh& shell) {
