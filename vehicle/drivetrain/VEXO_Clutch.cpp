@@ -19,11 +19,12 @@ constexpr float kSnapMargin = 0.02f;
 
 void VEXO_Clutch::OverrideInput(float targetInput) {
     clutchInput = clutchInputRaw = targetInput;
+    stallSlip = 0;
     overrideClutch = true;
 }
 
 void VEXO_Clutch::Reload() {
-    receivedTorqueAsNM = producedTorqueAsNM = 0;
+    receivedTorqueAsNM = producedTorqueAsNM = stallSlip = 0;
     clutchInput = clutchInputRaw = 1;
 }
 
@@ -43,14 +44,14 @@ void VEXO_Clutch::OnPhysicsStep() {
 
 void VEXO_Clutch::WorkPedal(const VEXO_CarController& car) {
     clutchInputRaw = MoveTowards(clutchInputRaw, WantedPedal(car), 2 * (1 - clutchInertia) * Time::Delta());
-    // Wheels that cannot turn, against a wall, would drag the engine down to a stall; a driver's foot slips the clutch
-    // at once and keeps the engine near its idle. It lets go as soon as the engine picks up.
-    const float stallGuard = car.throttleInput_P > kBiteThrottle
-                                 ? Clamp01((car.minEngineRPM - car.engineRPM) / (kStallBand * car.minEngineRPM))
-                                 : 0;
-    clutchInput = std::max(clutchInputRaw, stallGuard);
+    clutchInput = clutchInputRaw;
     if (clutchInput > 1 - kSnapMargin) clutchInput = 1;
     if (clutchInput < kSnapMargin) clutchInput = 0;
+    // Wheels that cannot turn, against a wall, would drag the engine down to a stall; a driver's foot slips the clutch
+    // at once and keeps the engine near its idle, still pushing. It lets go as soon as the engine picks up.
+    stallSlip = car.throttleInput_P > kBiteThrottle
+                    ? Clamp01((car.minEngineRPM - car.engineRPM) / (kStallBand * car.minEngineRPM))
+                    : 0;
 }
 
 float VEXO_Clutch::WantedPedal(const VEXO_CarController& car) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "vehicle/core/VEXO_Component.h"
 #include "vehicle/core/VEXO_Output.h"
 
@@ -9,8 +11,11 @@ namespace ll {
 class VEXO_Clutch : public VEXO_Component {
 public:
     bool overrideClutch = false;
-    float clutchInput = 1;        ///< 0 engaged, 1 pressed
-    float clutchInputRaw = 1;     ///< before it snaps to either end
+    float clutchInput = 1;     ///< 0 engaged, 1 pressed
+    float clutchInputRaw = 1;  ///< before it snaps to either end
+    /// 0..1: how far the clutch slips to keep the engine off a stall. Unlike the pedal it takes no torque away: a
+    /// slipping clutch still passes on all that the engine makes.
+    float stallSlip = 0;
     float clutchInertia = 0.5f;   ///< 0..1; the pedal moves 2 (1 - inertia) a second
     bool automaticClutch = true;  ///< when off the pedal stays where it is unless overridden
     bool forceToPressClutch = false;
@@ -24,6 +29,8 @@ public:
     VEXO_Output output;
 
     void ReceiveOutput(const VEXO_Output& received) { receivedTorqueAsNM = received.NM; }
+    /// How free of the wheels the engine turns: 0 locked to them, 1 free.
+    float Slip() const { return std::max(clutchInput, stallSlip); }
 
     void OverrideInput(float targetInput);
     void DisableOverride() { overrideClutch = false; }

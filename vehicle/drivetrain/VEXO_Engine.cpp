@@ -26,8 +26,9 @@ constexpr float kPumpingLossRate = 200;  ///< RPM a second at the limit, off the
 constexpr float kMaxTemperature = 150;
 constexpr float kTorqueLimit = 1.8f;  ///< times the peak, whatever the multipliers
 
-float ClutchPedal(VEXO_CarController& car) {
-    return car.Clutch() ? car.Clutch()->clutchInput : 0;
+/// How free of the wheels the engine turns.
+float ClutchSlip(VEXO_CarController& car) {
+    return car.Clutch() ? car.Clutch()->Slip() : 0;
 }
 
 bool Drives(const VEXO_Differential* differential) {
@@ -193,7 +194,7 @@ void VEXO_Engine::UpdateRPM(VEXO_CarController& car) {
     const float fall = engineDecelerationRate * Friction() * kRateToRpm * dt;
     if (!engineRunning) {
         wantedEngineRPMRaw -= kWindDownRate * dt;
-    } else if (ClutchPedal(car) >= kFreeRevvingClutch) {
+    } else if (ClutchSlip(car) >= kFreeRevvingClutch) {
         wantedEngineRPMRaw += kFreeRiseFactor * rise - kFreeFallFactor * fall;
         if (fuelInput <= 0.1f) wantedEngineRPMRaw -= kPumpingLossRate * RevShare() * dt;
     } else {
@@ -242,7 +243,7 @@ void VEXO_Engine::CoupleToWheels(VEXO_CarController& car) {
 
     // Spinning wheels hold the engine less firmly than gripping ones.
     const float spin = Clamp01(2 * Square(VEXO_CarController::GetAverageWheelSlip(powered) * car.throttleInput_V));
-    const float rate = (1 - ClutchPedal(car)) * engineCouplingToWheelsRate * Lerp(2.7f, 1, spin);
+    const float rate = (1 - ClutchSlip(car)) * engineCouplingToWheelsRate * Lerp(2.7f, 1, spin);
     wantedEngineRPMRaw = Lerp(wantedEngineRPMRaw, std::abs(coupledRpm), Time::Delta() * rate);
 }
 
@@ -290,7 +291,7 @@ void VEXO_Engine::UpdateTorque() {
 
 void VEXO_Engine::BrakeOverspeedingWheels(VEXO_CarController& car) {
     const bool inGear = car.Gearbox() && car.Gearbox()->gearInput > 0;
-    if (!inGear || !car.Clutch() || ClutchPedal(car) >= kFreeRevvingClutch || car.Differentials().empty()) return;
+    if (!inGear || !car.Clutch() || ClutchSlip(car) >= kFreeRevvingClutch || car.Differentials().empty()) return;
     const float engineSpeed = car.targetWheelSpeedForCurrentGear;
     if (Approximately(engineSpeed, 0)) return;
 

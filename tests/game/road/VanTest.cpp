@@ -7,6 +7,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
+#include "vehicle/drivetrain/VEXO_Clutch.h"
+#include "vehicle/drivetrain/VEXO_Engine.h"
 
 namespace ll {
 namespace {
@@ -338,6 +340,10 @@ TEST_F(VanTest, HeldByItsNoseTheVanKeepsItsEngineAtIdleUnderFullThrottle) {
         lowest = std::min(lowest, PlayerCar()->engineRPM);
         highest = std::max(highest, PlayerCar()->engineRPM);
     }
+    // The slipping clutch still pushes with what the engine makes, so that a van held by less than a wall gets free.
+    const VEXO_Clutch& clutch = *PlayerCar()->Clutch();
+    EXPECT_GT(clutch.producedTorqueAsNM, 0.7f * clutch.receivedTorqueAsNM);
+    EXPECT_GT(clutch.receivedTorqueAsNM, 0.5f * PlayerCar()->Engine()->maximumTorqueAsNM);
     const Point stuck = Van().Position();
     RunSeconds(1);
     hands::Release(Key::W);
