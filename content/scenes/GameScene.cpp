@@ -56,10 +56,14 @@ void AddIgnitionSound(ControllerChanger& changer) {
     });
 }
 
-/// A driver shuts the door behind them: one left open would swing out into whatever the van passes.
-void ShutSideDoorOnBoarding(ControllerChanger& changer, OpenCarDoor& door) {
+/// The driver shuts the side door on taking the seat, so that it does not swing out over the road, and opens it on
+/// getting up, so that the way out and back in is clear.
+void WorkSideDoorWithTheSeat(ControllerChanger& changer, OpenCarDoor& door) {
     changer.OnPlayerEnterCar.Add(&door, [&door] {
         if (door.isOpened) door.OpenDoor();
+    });
+    changer.OnPlayerExitCar.Add(&door, [&door] {
+        if (!door.isOpened) door.OpenDoor();
     });
 }
 
@@ -76,7 +80,7 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;
     AddIgnitionSound(changer);
-    ShutSideDoorOnBoarding(changer, *van.van.GetInChildren<OpenCarDoor>());
+    WorkSideDoorWithTheSeat(changer, *van.van.GetInChildren<OpenCarDoor>());
     return van;
 }
 

@@ -54,7 +54,7 @@ TEST_F(VanTest, TheWalkerStepsInOnlyThroughTheOpenDoor) {
     EXPECT_NEAR(inside.y, places.standPoint.y, 0.1f);
 }
 
-TEST_F(VanTest, TakingTheSeatShutsTheSideDoorLeftOpen) {
+TEST_F(VanTest, TakingTheSeatShutsTheSideDoorAndGettingUpOpensIt) {
     OpenCarDoor& door = *FindInScene<OpenCarDoor>();
     door.OpenDoor();
     RunSeconds(1.1);
@@ -62,6 +62,14 @@ TEST_F(VanTest, TakingTheSeatShutsTheSideDoorLeftOpen) {
     RunSeconds(1.1);
     EXPECT_FALSE(door.isOpened);
     EXPECT_LT(Angle(door.Owner().LocalRotation(), Quat{}), 1);
+
+    ControllerChanger::Instance->ChangeController(false);
+    RunSeconds(1.1);
+    EXPECT_TRUE(door.isOpened);
+    Board();
+    ControllerChanger::Instance->ChangeController(false);
+    RunSeconds(1.1);
+    EXPECT_TRUE(door.isOpened) << "whether or not it was left open";
 }
 
 /// The nearest the camera comes to the van's outside while the walker heads from `start` towards `target`, both in

@@ -18,6 +18,8 @@ struct RouteRequest;
 class Robot {
 public:
     static constexpr double kFrame = 0.02;
+    /// As long as the van's side door takes to swing open or shut, and a little more.
+    static constexpr double kDoorSwingSeconds = 1.05;
 
     Robot();
 

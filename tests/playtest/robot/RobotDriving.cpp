@@ -141,7 +141,10 @@ bool Robot::GetOut() {
     if (!IsPlayerInCar()) return true;
     if (!Stop()) return false;
     controls->Rest();
-    return Press("Get out") && WaitFor("getting out", [] { return !IsPlayerInCar(); });
+    if (!Press("Get out") || !WaitFor("getting out", [] { return !IsPlayerInCar(); })) return false;
+    // Getting up opens the side door; the way out is clear once it has swung back.
+    Wait(kDoorSwingSeconds);
+    return true;
 }
 
 }  // namespace ll

@@ -15,8 +15,7 @@ namespace {
 
 constexpr float kFastestTurn = 18;  // degrees a frame
 constexpr float kLookAhead = 0.4f;  // m
-constexpr double kSwingSeconds = 1.05;
-constexpr int kPatience = 30;  // frames without a step's progress
+constexpr int kPatience = 30;       // frames without a step's progress
 constexpr int kTries = 12;
 /// The use ray is the shorter of the two.
 constexpr float kReach = 1.9f;
@@ -88,7 +87,7 @@ bool Robot::PointAt(const Object& target, float reach) {
     LookAt(*point);
     const Object* inTheWay = FirstInLine(Eye().Position(), *point);
     if (inTheWay && inTheWay != &target && inTheWay->Get<OpenShelf>() && IsPointedAt(*inTheWay) && Press("Use")) {
-        Wait(kSwingSeconds);
+        Wait(kDoorSwingSeconds);
     }
     Step();
     return IsPointedAt(target);
@@ -102,7 +101,7 @@ bool Robot::SetVanDoor(bool open) {
     const OpenCarDoor& door = VanDoor();
     if (door.isOpened == open) return true;
     if (!Use(door.Owner())) return false;
-    Wait(kSwingSeconds);
+    Wait(kDoorSwingSeconds);
     return door.isOpened == open || Fail("cannot move the van's door");
 }
 
