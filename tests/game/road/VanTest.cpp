@@ -9,6 +9,7 @@
 #include "tests/game/GameTest.h"
 #include "vehicle/drivetrain/VEXO_Clutch.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
+#include "vehicle/input/VEXO_Input.h"
 
 namespace ll {
 namespace {
@@ -223,6 +224,38 @@ TEST_F(VanTest, TheResetPutsTheVanOnTheRoadAndThenMakesItselfWait) {
     EXPECT_FALSE(resetsFromItsRoof());
     RunSeconds(10);
     EXPECT_TRUE(resetsFromItsRoof());
+}
+
+TEST_F(VanTest, AfterTheResetTheVanStandsOnItsHandbrakeUntilAPedalIsPressed) {
+    Board();
+    const VEXO_Input& stage = *PlayerCar()->Inputs();
+    const auto resetAndSteer = [&] {
+        Press(Key::Backspace);
+        hands::Hold(Key::D);
+        RunSeconds(1);
+        hands::Release(Key::D);
+        return stage.handbrakeInput == 1 && stage.steerInput > 0;
+    };
+    EXPECT_TRUE(resetAndSteer());
+    const Point held = Van().Position();
+    Walk(3);
+    EXPECT_EQ(stage.handbrakeInput, 0);
+    EXPECT_GT(Distance(Van().Position(), held), 3);
+
+    hands::Hold(Key::Space);
+    RunSeconds(10);
+    hands::Release(Key::Space);
+    ControllerChanger::Instance->ChangeController(false);
+    RunSeconds(1);
+    Board();
+    EXPECT_TRUE(resetAndSteer());
+    ControllerChanger::Instance->ChangeController(false);
+    RunSeconds(1);
+    Board();
+    hands::Hold(Key::D);
+    RunSeconds(1);
+    EXPECT_EQ(stage.handbrakeInput, 0) << "getting out ends the hold";
+    EXPECT_GT(stage.steerInput, 0);
 }
 
 TEST_F(VanTest, ARoadsideSignIsKnockedOverAndDoesNotStopTheVan) {
