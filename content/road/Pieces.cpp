@@ -7,6 +7,7 @@
 #include "content/kit/Palette.h"
 #include "content/road/pieces/Plans.h"
 #include "game/road/WayPiece.h"
+#include "platform/core/World.h"
 #include "platform/render/Environment.h"
 
 namespace ll::road {
@@ -35,7 +36,7 @@ private:
 };
 
 const Recipe kYard{"Yard", plans::Yard};
-const Recipe kTrader{"Trader", plans::Trader};
+const Recipe kTraders[] = {{"Trader", plans::Trader}, {"Scrap trader", plans::ScrapTrader}};
 const Recipe kTown{"Town", plans::Town};
 const Recipe kFirst[] = {{"Poplar avenue", plans::PoplarAvenue}, {"Chapel hill", plans::ChapelHill}};
 const Recipe kCommon[] = {{"Pinewood", plans::Pinewood},    {"Farm", plans::Farm},
@@ -53,6 +54,11 @@ std::vector<Template<WayPiece>> TemplatesOf(std::span<const Recipe> recipes) {
     for (const Recipe& recipe : recipes) templates.push_back(recipe.AsTemplate());
     return templates;
 }
+
+/// How many traders this world's road has come to.
+struct TradersMet {
+    std::size_t count = 0;
+};
 
 void MakeSideBySide(const std::vector<const Recipe*>& recipes) {
     std::vector<std::future<void>> jobs;
@@ -75,7 +81,14 @@ std::vector<Template<WayPiece>> FirstPieces() {
 }
 
 Template<WayPiece> TraderPiece() {
-    return kTrader.AsTemplate();
+    return {"Trader", [](Object& root) {
+                std::size_t& met = Service<TradersMet>().count;
+                kTraders[met++ % std::size(kTraders)].Plan().Assemble(root);
+            }};
+}
+
+std::vector<Template<WayPiece>> TraderPieces() {
+    return TemplatesOf(kTraders);
 }
 
 Template<WayPiece> TownPiece(std::function<void(const TownSite&)> addStory) {
@@ -108,8 +121,8 @@ Template<> Daylight() {
 
 std::vector<std::function<void()>> Preparations() {
     constexpr std::size_t kAtOnce = 5;
-    std::vector<const Recipe*> all = {&kYard, &kTrader, &kTown};
-    for (std::span<const Recipe> list : {std::span<const Recipe>(kFirst), {kCommon}, {kRare}}) {
+    std::vector<const Recipe*> all = {&kYard, &kTown};
+    for (std::span<const Recipe> list : {std::span<const Recipe>(kFirst), {kCommon}, {kRare}, {kTraders}}) {
         for (const Recipe& recipe : list) all.push_back(&recipe);
     }
     std::vector<std::function<void()>> preparations;

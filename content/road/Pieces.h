@@ -18,8 +18,9 @@ std::vector<Template<WayPiece>> CommonPieces();
 std::vector<Template<WayPiece>> RarePieces();
 /// They have no houses and no enemies.
 std::vector<Template<WayPiece>> FirstPieces();
-/// With the trader behind his stall, and a canister.
+/// With the trader behind his stall, and a canister. Each trader the road comes to is the next of `TraderPieces`.
 Template<WayPiece> TraderPiece();
+std::vector<Template<WayPiece>> TraderPieces();
 
 /// The objects of a town under construction that its story hangs on.
 struct TownSite {

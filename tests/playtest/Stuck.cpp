@@ -69,8 +69,9 @@ std::vector<Piece> EveryPiece() {
     for (const auto& list : {road::FirstPieces(),
                              road::CommonPieces(),
                              road::RarePieces(),
+                             road::TraderPieces(),
                              // The town as it is once its leader has opened the way on.
-                             {road::TraderPiece(), story::Town(story::kMissionCount)}}) {
+                             {story::Town(story::kMissionCount)}}) {
         for (const Template<WayPiece>& recipe : list) pieces.push_back({recipe.Name(), recipe});
     }
     return pieces;

@@ -39,6 +39,7 @@ PiecePlan Checkpoint();
 PiecePlan Fairground();
 
 PiecePlan Trader();
+PiecePlan ScrapTrader();
 PiecePlan Town();
 
 }  // namespace ll::road::plans

@@ -15,15 +15,25 @@ using namespace palette;
 
 namespace {
 
-Fitting Stallholder(const Mark& stall) {
-    return [stall](Object& root) {
+Fitting Stallholder(const Mark& stall, Figure figure) {
+    return [stall, figure](Object& root) {
         Object& trader = root.AddChild("Trader", stall.position, stall.Rotation());
-        AddFigure(trader, Figure::Trader);
+        AddFigure(trader, figure);
         // It reaches over the counter, so that he can be spoken to from anywhere in front of it.
         AddBoxCollider(trader, {{-1.2f, 0, -0.4f}, {1.2f, 2.1f, 1.45f}}).SetTrigger(true);
         trader.Add<Outline>();
         trader.Add<TraderTrigger>().isUseWithoutItem = true;
     };
+}
+
+/// The stallholder, and the canister and first-aid kit on offer in front of his counter.
+void AddCounter(PieceBuilder& piece, const Mark& stall, Figure figure) {
+    piece.Fit(Stallholder(stall, figure));
+    // In front of the counter beside the first-aid kit, where a driver who walks up to the trader sees it; off to the
+    // side of the stall, one in three players missed it.
+    piece.Fit(SpareCanister(stall * Mark{{1.7f, 0, 2.3f}, 30}));
+    piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
+    piece.Fit(SpareFirstAid(stall * Mark{{2.9f, 0.71f, 1.3f}, -10}));
 }
 
 }  // namespace
@@ -46,12 +56,7 @@ PiecePlan Trader() {
     piece.Put(Signboard("MO'S SWAPS", 0.42f, kMustard, kRustDark).At(0, 3.3f, 1.4f) +
                   Box({0.08f, 0.9f, 0.08f}, kWoodDark).At(1.3f, 3.1f, 1.32f).PairedX(),
               stall, Solid::None);
-    piece.Fit(Stallholder(stall));
-    // In front of the counter beside the first-aid kit, where a driver who walks up to the trader sees it; off to the
-    // side of the stall, one in three players missed it.
-    piece.Fit(SpareCanister(stall * Mark{{1.7f, 0, 2.3f}, 30}));
-    piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
-    piece.Fit(SpareFirstAid(stall * Mark{{2.9f, 0.71f, 1.3f}, -10}));
+    AddCounter(piece, stall, Figure::Trader);
 
     const Model pole = Rod({0, -0.5f, 0}, {0, 7, 0}, 0.1f, kWoodDark);
     // Clear of the verge, where a van pulling in to the stall would catch them.
@@ -82,6 +87,57 @@ PiecePlan Trader() {
     ScatterWoods(piece, flora::FarPines(), 700);
     ScatterScrub(piece);
     DressPasses(piece, flora::Oaks(), PassLook::Felled);
+    return piece.Finish();
+}
+
+PiecePlan ScrapTrader() {
+    constexpr Spot kYard{234, -21}, kStall{228, -13};
+    PieceBuilder piece({.seed = 83,
+                        .length = 420,
+                        .bends = {{20, 0}, {150, 12}, {270, 12}, {372, 0}},
+                        .left = {.widths = {{0, 16}}, .fence = FenceStyle::Wire, .plain = 24},
+                        .right = {.widths = {{0, 18}}, .fence = FenceStyle::Wire, .plain = 10},
+                        .clearings = {{kYard, 17}}});
+    piece.PutLoose(HandSign("SCRAP & SWAP\n200 M", 0.4f), {118, -8}, 170, 15);
+    piece.PutLoose(HandSign("CASH FOR\nWATCHES & RINGS", 0.36f), {160, -8.5f}, 175, 15);
+    piece.PutLoose(HandSign("TRADER\nON THE LEFT", 0.42f), {196, -8}, 170, 15);
+    piece.Patch(kYard, {17, 19}, Lerp(kDirt, kRustDark, 0.3f));
+    piece.Patch({214, -9}, {5, 8}, Lerp(kDirt, kGravel, 0.4f));
+
+    const Mark stall = piece.MarkAt(kStall, 100);
+    piece.Put(MarketStall(kMustard, 7), stall, Solid::Mesh);
+    piece.Put(Signboard("SCRAP & SWAP", 0.4f, kTealDark, kCream).At(0, 3.3f, 1.4f) +
+                  Box({0.08f, 0.9f, 0.08f}, kIron).At(1.3f, 3.1f, 1.32f).PairedX(),
+              stall, Solid::None);
+    AddCounter(piece, stall, Figure::Mechanic);
+
+    // The yard behind the stall: a wall of sheet iron, the wrecks it is made of, and the trader's bus.
+    piece.Fence(FenceStyle::Sheets, {{214, -33}, {232, -36}, {252, -33}});
+    piece.Lay(BusWreck(), {240, -27}, 82);
+    piece.Lay(CarWreck(5), {220, -25}, 130);
+    piece.Lay(CarWreck(9), {250, -19}, 205);
+    piece.Put(ShippingContainer(kBlue), {226, -31}, 86);
+    piece.Put(Shelter({5, 4}, 3, kRust), {236, -17}, 95, Solid::Mesh);
+    piece.Put(Workbench(), {237, -18.2f}, 95);
+    piece.Put(TyreStack(5), {221, -17});
+    piece.Put(TyreStack(3), {222.2f, -18.4f});
+    piece.Put(Tyre(), {223, -16}, 40);
+    piece.Put(Pallet(), {245, -14}, -15);
+    piece.Put(Crate(0.9f), {245, -14.1f}, 10);
+    piece.Put(Tent(kOlive), {247, -26}, 110);
+    piece.Put(Bench(), {243, -21}, 20);
+    AddCampfire(piece, {242, -18.5f});
+    AddBarrel(piece, {213, -7}, kMustard);
+    AddBarrel(piece, {229, -22}, kBlue);
+    AddBarrel(piece, {230, -23}, kRust);
+    piece.Put(LampPost(), {215, -10}, 90);
+    piece.AddMill(WindPump(), {256, -29}, 170, 70);
+
+    ScatterTrees(piece, flora::Poplars(), 50);
+    ScatterTrees(piece, flora::DeadTrees(), 30);
+    ScatterWoods(piece, flora::FarPines(), 600);
+    ScatterScrub(piece);
+    DressPasses(piece, flora::Pines(), PassLook::Rocky);
     return piece.Finish();
 }
 

@@ -30,8 +30,8 @@ void PrintTo(const Case& piece, std::ostream* out) {
 }
 
 std::vector<Case> EveryPiece() {
-    std::vector<Case> cases = {{TraderPiece(), Kind::Stop},
-                               {TownPiece([](const TownSite& town) { town.barrier.SetActive(false); }), Kind::Stop}};
+    std::vector<Case> cases = {{TownPiece([](const TownSite& town) { town.barrier.SetActive(false); }), Kind::Stop}};
+    for (const auto& recipe : TraderPieces()) cases.push_back({recipe, Kind::Stop});
     for (const auto& recipe : FirstPieces()) cases.push_back({recipe, Kind::First});
     for (const auto& recipe : CommonPieces()) cases.push_back({recipe, Kind::Common});
     for (const auto& recipe : RarePieces()) cases.push_back({recipe, Kind::Rare});

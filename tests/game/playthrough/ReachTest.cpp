@@ -43,7 +43,7 @@ TEST_F(ReachTest, WhateverLiesByTheRoadCanBeFetchedOnFoot) {
     Begin();
     std::vector<Template<WayPiece>> kinds = road::CommonPieces();
     std::ranges::copy(road::RarePieces(), std::back_inserter(kinds));
-    kinds.push_back(road::TraderPiece());
+    std::ranges::copy(road::TraderPieces(), std::back_inserter(kinds));
     kinds.push_back(road::TownPiece([](const road::TownSite& /*site*/) {}));
     for (const Template<WayPiece>& kind : kinds) {
         const Object& piece = PlaceFullyStocked(kind);

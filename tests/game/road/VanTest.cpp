@@ -307,14 +307,19 @@ TEST_F(VanTest, TradersComeAtEveryMultipleOfTheirDistanceAndCatchUp) {
     road.distanceBeforeTrader = 500;
     RigidBody& body = Van().Require<RigidBody>().SetKinematic(true);
     const Point start = Van().Position();
-    std::vector<bool> traders;
+    // By the side of the road that the stall stands on; the next trader is never the last one again.
+    std::vector<std::string> traders;
     for (const float distance : {499.0f, 1100.0f, 1100.0f, 1100.0f, 1500.0f}) {
         body.SetPosition(start + kUp * distance);
         RunFrames(3);
         road.SpawnNextPiece(*road.GetLastWayPiece());
-        traders.push_back(road.GetLastWayPiece()->Owner().GetInChildren<TraderTrigger>() != nullptr);
+        const Object& piece = road.GetLastWayPiece()->Owner();
+        const auto trader = piece.GetInChildren<TraderTrigger>();
+        const Vec3 stall = trader ? piece.InverseTransformPoint(trader->Owner().Position()) : Vec3{};
+        const float side = trader ? stall.x - piece.Require<road::RoadCourse>().course->At(stall.z).x : 0;
+        traders.push_back(side > 0 ? "right" : side < 0 ? "left" : "none");
     }
-    EXPECT_THAT(traders, testing::ElementsAre(false, true, true, false, true));
+    EXPECT_THAT(traders, testing::ElementsAre("none", "right", "left", "none", "right"));
 }
 
 TEST_F(VanTest, AQueuedPieceGoesBeforeADueTraderWhoComesNext) {
