@@ -22,6 +22,7 @@
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/ControllerChanger.h"
 #include "game/road/car/OpenCarDoor.h"
+#include "game/road/car/StandstillHold.h"
 #include "game/road/enemies/EnemyHolder.h"
 #include "game/shell/AdsTimer.h"
 #include "game/shell/SoundManager.h"
@@ -77,6 +78,7 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     changer.car = scene.Add(vehicles::Camper(), mark.position, mark.Rotation());
     changer.car->Owner().GetInChildren<VEXO_Engine>()->engineRunning = false;
     SetThirst(*changer.car->Owner().GetInChildren<VEXO_FuelTank>());
+    changer.car->Owner().Add<StandstillHold>();
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;
     AddIgnitionSound(changer);

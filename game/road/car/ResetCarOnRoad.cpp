@@ -7,8 +7,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "vehicle/core/VEXO_CarController.h"
-#include "vehicle/input/VEXO_Input.h"
-#include "vehicle/input/VEXO_InputManager.h"
 
 namespace ll {
 
@@ -23,7 +21,6 @@ Routine ResetCarOnRoad::WaitForCar() {
 }
 
 void ResetCarOnRoad::OnFrame() {
-    HoldOnHandbrake();
     if (cooldownTimer >= resetCooldown) return;
     cooldownTimer += Time::Delta();
     resetImage->fillAmount = Clamp01(cooldownTimer / resetCooldown);
@@ -42,37 +39,8 @@ Routine ResetCarOnRoad::ResetCar(Ref<Object> newPosition) {
     // A frame without dynamics takes the car's motion away.
     carRB->SetKinematic(true);
     co_await EndOfFrame();
-    if (!carRB) co_return;
-    carRB->SetKinematic(false);
-    if (VEXO_CarController* car = PlayerCar(); car && car->Inputs()) {
-        held = std::make_shared<VEXO_Inputs>();
-        car->Inputs()->OverrideInputs(held);
-        HoldOnHandbrake();
-    }
+    if (carRB) carRB->SetKinematic(false);
     resetButton->interactable = cooldownTimer >= resetCooldown;
-}
-
-void ResetCarOnRoad::OnDisable() {
-    ReleaseHandbrake();
-}
-
-void ResetCarOnRoad::HoldOnHandbrake() {
-    if (!held) return;
-    VEXO_CarController* car = PlayerCar();
-    const VEXO_InputManager* hub = VEXO_InputManager::ExistingInstance();
-    if (!car || !hub || !hub->inputs || !car->canControl) return ReleaseHandbrake();
-    const VEXO_Inputs& driver = *hub->inputs;
-    const VEXO_Input* stage = car->Inputs();
-    if (driver.throttleInput > stage->throttleDeadzone || driver.brakeInput > stage->brakeDeadzone)
-        return ReleaseHandbrake();
-    *held = driver;
-    held->handbrakeInput = 1;
-}
-
-void ResetCarOnRoad::ReleaseHandbrake() {
-    if (!held) return;
-    held.reset();
-    if (VEXO_CarController* car = PlayerCar(); car && car->Inputs()) car->Inputs()->DisableOverrideInputs();
 }
 
 }  // namespace ll

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
+#include "vehicle/core/VEXO.h"
 #include "vehicle/drivetrain/VEXO_Clutch.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/input/VEXO_Input.h"
@@ -226,36 +227,60 @@ TEST_F(VanTest, TheResetPutsTheVanOnTheRoadAndThenMakesItselfWait) {
     EXPECT_TRUE(resetsFromItsRoof());
 }
 
-TEST_F(VanTest, AfterTheResetTheVanStandsOnItsHandbrakeUntilAPedalIsPressed) {
+TEST_F(VanTest, StoppedWithNeitherPedalPressedTheVanStandsOnItsHandbrake) {
     Board();
     const VEXO_Input& stage = *PlayerCar()->Inputs();
-    const auto resetAndSteer = [&] {
-        Press(Key::Backspace);
+    const auto steersOnTheHandbrake = [&] {
         hands::Hold(Key::D);
         RunSeconds(1);
         hands::Release(Key::D);
         return stage.handbrakeInput == 1 && stage.steerInput > 0;
     };
-    EXPECT_TRUE(resetAndSteer());
-    const Point held = Van().Position();
+    const auto stop = [&] {
+        hands::Hold(Key::Space);
+        ASSERT_TRUE(RunUntil([] { return PlayerCar()->AbsoluteSpeed() < 1; }, 10));
+        RunSeconds(1);
+        hands::Release(Key::Space);
+    };
+    const auto standsStill = [&] {
+        const Point stopped = Van().Position();
+        RunSeconds(5);
+        return Distance(Van().Position(), stopped) < 0.1;
+    };
+
+    // Facing up the steepest stretch of the road ahead, a climb of about one in eight.
+    const Object& piece = WaySpawnManager::Instance->GetLastWayPiece()->Owner();
+    const road::Course& course = *piece.Require<road::RoadCourse>().course;
+    float steepest = 0, steepestAt = 0;
+    for (float z = 1; z < course.Length() - 1; ++z) {
+        const float rise = course.At(z + 1).y - course.At(z - 1).y;
+        if (std::abs(rise) > std::abs(steepest)) std::tie(steepest, steepestAt) = std::pair(rise, z);
+    }
+    ASSERT_GT(std::abs(steepest) / 2, 0.1f);
+    const Vec3 uphill = (course.At(steepestAt + 1) - course.At(steepestAt - 1)) * Sign(steepest);
+    VEXO::Transport(PlayerCar(), piece.TransformPoint(course.At(steepestAt) + kUp * 0.3f),
+                    LookRotation(piece.TransformDirection(Flat(uphill))), true);
+    stop();
+    EXPECT_TRUE(standsStill());
+    EXPECT_TRUE(steersOnTheHandbrake());
+
+    Press(Key::Backspace);
+    EXPECT_TRUE(steersOnTheHandbrake()) << "set back on the road";
     Walk(3);
     EXPECT_EQ(stage.handbrakeInput, 0);
-    EXPECT_GT(Distance(Van().Position(), held), 3);
+    stop();
+    EXPECT_TRUE(standsStill()) << "once it has come to a stop";
 
-    hands::Hold(Key::Space);
-    RunSeconds(10);
-    hands::Release(Key::Space);
     ControllerChanger::Instance->ChangeController(false);
     RunSeconds(1);
+    hands::Hold(Key::S);
     Board();
-    EXPECT_TRUE(resetAndSteer());
-    ControllerChanger::Instance->ChangeController(false);
     RunSeconds(1);
-    Board();
-    hands::Hold(Key::D);
-    RunSeconds(1);
-    EXPECT_EQ(stage.handbrakeInput, 0) << "getting out ends the hold";
-    EXPECT_GT(stage.steerInput, 0);
+    hands::Release(Key::S);
+    EXPECT_EQ(stage.handbrakeInput, 0) << "the brake pedal lets it go";
+    EXPECT_TRUE(PlayerCar()->reversingNow);
+    stop();
+    EXPECT_TRUE(steersOnTheHandbrake()) << "after getting out and back in";
 }
 
 TEST_F(VanTest, ARoadsideSignIsKnockedOverAndDoesNotStopTheVan) {
