@@ -69,7 +69,7 @@ Model ColtFrame() {
     const Profile hammer{{0.012f, 0.07f},  {0.012f, 0.094f},  {-0.004f, 0.098f},
                          {-0.02f, 0.108f}, {-0.016f, 0.094f}, {-0.004f, 0.07f}};
     return {ExtrudeX(frame, 0.02f, kBlued, 0.004f),
-            ExtrudeX(grip, 0.031f, kWood, 0.007f),
+            ExtrudeX(grip, 0.031f, kWoodDark, 0.007f),
             ExtrudeX(hammer, 0.008f, kCharcoal),
             Rod({0, bore, 0.09f}, {0, bore, muzzle}, 0.011f, kBlued, 8),
             Rod({0, bore, muzzle - 0.01f}, {0, bore, muzzle + 0.001f}, 0.006f, kRubber),
