@@ -4,10 +4,13 @@
 
 namespace ll {
 
-/// Swings a door of the car open or shut about its upright axis.
+class BoxCollider;
+
+/// Swings a door of the car open or shut about its upright axis. A swinging door passes through the walker rather than
+/// shove him along its arc, and it is solid again once it has come to rest and he is out of its way.
 class OpenCarDoor : public ObjectForUse {
 public:
-    Ref<Object> door;  ///< unturned while shut
+    Ref<Object> door;  ///< unturned while shut; its box collider is the door's body
     bool isOpened = false;
     float openYaw = -90;  ///< degrees about its hinge, from shut to wide open
 
@@ -15,8 +18,13 @@ public:
     void UseObject() override { OpenDoor(); }
     void OpenDoor();
 
+    void OnFrame() override;
+
 private:
+    bool WalkerInTheWay(const BoxCollider& body) const;
+
     JobId swing{};
+    bool resting = false;  ///< the swing is over, and the door waits for the walker to step clear
 };
 
 /// The driver's seat: using it gets the player in.

@@ -109,6 +109,32 @@ float NearestToShell(const Vec3& p, const Mesh& shell) {
     return nearest;
 }
 
+TEST_F(VanTest, TheSideDoorSwingsPastAWalkerInItsWayAndIsSolidOnceHeIsClear) {
+    OpenCarDoor& door = *FindInScene<OpenCarDoor>();
+    const BoxCollider& body = door.door->Require<BoxCollider>();
+    // Across the doorway, within the door's reach, where a player stands to open it.
+    for (const float along : {-0.4f, 0.2f, 0.8f}) {
+        SCOPED_TRACE(along);
+        if (door.isOpened) door.OpenDoor();
+        RunSeconds(1.2);
+        StandByVan({places.doorstep.x - 0.3f, 0, places.doorstep.z + along});
+        const Point stood = Walker().Position();
+        door.OpenDoor();
+        RunSeconds(1.2);
+        EXPECT_LT(Distance(Walker().Position(), stood), 0.05) << "shoved";
+        EXPECT_FALSE(body.IsTrigger());
+    }
+
+    // In the doorway, where the shut door stands.
+    StandByVan({places.doorstep.x - 0.75f, places.standPoint.y, places.doorstep.z});
+    door.OpenDoor();
+    RunSeconds(1.2);
+    EXPECT_TRUE(body.IsTrigger());
+    LookAt(Van().TransformPoint(places.standPoint + kUp * 1.6f));
+    Walk(1);
+    EXPECT_FALSE(body.IsTrigger());
+}
+
 TEST_F(VanTest, AWalkerComingAtTheDoorwayAtAnAngleStepsInWithoutJumping) {
     StandByVan(places.doorstep + kRight * 0.4f);
     LookAt(*FindInScene<OpenCarDoor>());
