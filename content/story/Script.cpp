@@ -30,7 +30,7 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
     {"The Last Litre", "The gate is open. Take what fuel you can find and drive out into the desert.", 500},
 }};
 
-const char* const kFirstAidHint = "Digging the grave took it out of you. Use the first-aid kit.";
+const char* const kFirstAidHint = "Digging Dad's grave took it out of you. Use the first-aid kit.";
 
 const Ending kEnding = {
     "The End",
