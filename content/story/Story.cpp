@@ -15,6 +15,7 @@
 #include "content/story/Town.h"
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
+#include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
@@ -291,7 +292,11 @@ private:
 
     void HitTheRoad() {
         auto& mission = AddMission<MissionHitTheRoad>(kHitTheRoad);
-        mission.indicator = AddIndicator(van.seat.Owner(), 0.05f);
+        // Over the side door, which a player walking round the van looks for; from the doorway the seat is in sight.
+        Object& door = *van.van.GetInChildren<OpenCarDoor>()->door;
+        const BoxCollider& panel = door.Require<BoxCollider>();
+        Object& middle = door.AddChild("Door Middle", panel.Center());
+        mission.indicator = AddIndicator(middle, panel.Size().y / 2 + kIndicatorGap);
         mission.blockCol = scene.Add(road::YardGate(), yard.gate.position, yard.gate.Rotation());
     }
 
