@@ -102,7 +102,7 @@ public:
         Wait(1);
         Take("piece yard");
         for (const auto& list :
-             {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), {road::TraderPiece(), story::Town()}}) {
+             {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), road::TraderPieces(), {story::Town()}}) {
             for (const Template<WayPiece>& piece : list) Visit(piece);
         }
     }
@@ -430,8 +430,11 @@ private:
             VEXO::Transport(piece.Position() + course.At(z) + kUp * 0.2f, LookRotation(course.Direction(z)));
             hands::RunFrame();
             PlayerCar()->Owner().Require<RigidBody>().SetVelocity(course.Direction(z) * kSpeed);
+            // On the throttle, which also lets the van off the handbrake that holds it while it stands.
+            hands::Hold(Key::W);
             Wait(kRunUp);
             Take(fmt::format("piece {} {}", recipe.Name(), ++view));
+            hands::Release(Key::W);
         }
     }
 

@@ -59,8 +59,8 @@ PiecePlan Trader() {
     AddCounter(piece, stall, Figure::Trader);
 
     const Model pole = Rod({0, -0.5f, 0}, {0, 7, 0}, 0.1f, kWoodDark);
-    // Clear of the verge, where a van pulling in to the stall would catch them.
-    const Spot poles[] = {{216, -9.5f}, {220, 9.8f}, {242, 9.8f}, {246, -9.5f}};
+    // Beyond either end of the lot, where no van pulling in to the stall or leaving it comes near them.
+    const Spot poles[] = {{214, -9.5f}, {211, 16}, {251, 14}, {246, -9.5f}};
     for (std::size_t i = 0; i < std::size(poles); ++i) {
         piece.Put(pole, poles[i]);
         if (i > 0)
@@ -130,7 +130,7 @@ PiecePlan ScrapTrader() {
     AddBarrel(piece, {213, -7}, kMustard);
     AddBarrel(piece, {229, -22}, kBlue);
     AddBarrel(piece, {230, -23}, kRust);
-    piece.Put(LampPost(), {215, -10}, 90);
+    piece.Put(LampPost(), {209, -13}, 90);
     piece.AddMill(WindPump(), {256, -29}, 170, 70);
 
     ScatterTrees(piece, flora::Poplars(), 50);

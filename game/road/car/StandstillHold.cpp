@@ -1,5 +1,6 @@
 #include "game/road/car/StandstillHold.h"
 
+#include "platform/core/Time.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/input/VEXO_Input.h"
 #include "vehicle/input/VEXO_InputManager.h"
@@ -9,6 +10,9 @@ namespace ll {
 void StandstillHold::OnFrame() {
     if (!car) car = Owner().Get<VEXO_CarController>();
     if (!car || !ShouldHold(*car)) return Release();
+    // A car that only passes through a standstill, or is set down and sent off again, is not stopped.
+    stillFor += Time::Delta();
+    if (!held && stillFor < settleSeconds) return;
     if (!held) {
         held = std::make_shared<VEXO_Inputs>();
         car->Inputs()->OverrideInputs(held);
@@ -27,6 +31,7 @@ bool StandstillHold::ShouldHold(VEXO_CarController& controlled) const {
 }
 
 void StandstillHold::Release() {
+    stillFor = 0;
     if (!held) return;
     held.reset();
     if (car && car->Inputs()) car->Inputs()->DisableOverrideInputs();

@@ -14,7 +14,8 @@ struct VEXO_Inputs;
 /// brake pedal held at a standstill selects reverse. Steering still reaches the wheels; a pedal lets the car go.
 class StandstillHold : public Component {
 public:
-    float holdBelow = 1.5f;  ///< km/h either way
+    float holdBelow = 1.5f;      ///< km/h either way
+    float settleSeconds = 0.3f;  ///< as slow as that for so long, with neither pedal pressed, before it holds
 
     void OnFrame() override;
     void OnDisable() override { Release(); }
@@ -24,6 +25,7 @@ private:
     void Release();
 
     Ref<VEXO_CarController> car;
+    float stillFor = 0;  ///< s
     /// The driver's own record with the handbrake pulled, while the car is held.
     std::shared_ptr<VEXO_Inputs> held;
 };
