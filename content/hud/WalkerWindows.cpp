@@ -27,7 +27,7 @@ Window AddHudWindow(CharacterCanvas& canvas, std::string title, Glyph glyph, flo
 
 Object& AddTradePanel(CharacterCanvas& canvas) {
     const Window window = AddHudWindow(canvas, "Trader", Glyph::Bag, 460, Key::F, &CharacterCanvas::ActiveTradePanel);
-    AddParagraph(window.body, "“If it shines, I’m buying. Fuel I can’t sell you: nobody has any to spare.”",
+    AddParagraph(window.body, "“If it shines, I’m buying. Fuel I can’t sell you, but take the can by my counter.”",
                  {anchor::kLeft, {}, {window.width, 0}});
     AddGroup(window.body, "Gap", Sized(0, 4));
 

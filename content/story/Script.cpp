@@ -23,8 +23,8 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
      100},
     {"Anyone Out There", "Pick the transistor from your pockets and fit it to the radio in the van's dashboard.", 75},
     {"The Voice Said North",
-     "Half a sentence, on a loop: Hope Wells, water for all. Keep driving. Look for fuel by the traders' stalls and in "
-     "houses.",
+     "Half a sentence, on a loop: Hope Wells, water for all. Keep driving. Look for fuel cans by the traders' stalls "
+     "and in houses.",
      200},
     {"Ask the Mayor", "The way on is barred. Get out and talk to the mayor, by the far gate.", 150},
     {"The Last Litre", "The gate is open. Take what fuel you can find and drive out into the desert.", 500},

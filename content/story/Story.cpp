@@ -98,7 +98,7 @@ private:
         constexpr float kFirst = 0.9f, kEvery = 3.1f;
         constexpr std::string_view kLines[] = {
             "\"...this is Hope Wells...\"", "\"...water for all. Keep driving north...\"",
-            "\"...fuel by the traders' stalls, and in the houses. This is Hope...\""};
+            "\"...fuel cans by the traders' stalls, and in the houses. This is Hope...\""};
         co_await Seconds(kFirst);
         for (const std::string_view line : kLines) {
             if (CharacterCanvas::Instance) CharacterCanvas::Instance->messagePanel->ShowAnyMessage(std::string(line));
