@@ -8,7 +8,9 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
      "Flat battery, dry tank. Fetch the battery from the workbench: it goes in the tray behind the van's right front "
      "wheel.",
      15},
-    {"Four Litres", "Two cans are all that's left. Fetch each and pour it into the filler behind the van's side door.",
+    {"Four Litres",
+     "Two cans are all that's left. Pour them, the marked one first, into the filler on the van's right, behind the "
+     "side door.",
      20},
     {"Packed Lunch",
      "Fetch the food from beside the porch. Open the side door on the van's right and put it on the table.", 15},

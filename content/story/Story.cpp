@@ -209,7 +209,7 @@ private:
     }
 
     void FindKey() {
-        static const items::Look look(models::CarKey().Scaled(2));
+        static const items::Look look(models::CarKey().Scaled(1.25f));
         const Dormant prop = AddProp("Key", yard.key, look);
         auto& key = AddTrigger<KeyOnCar>(prop.object);
         key.col = prop.collider;
