@@ -25,12 +25,14 @@ void AddTitle(Object& root) {
     AddLabel(root, "LAST", {anchor::kLeft, {kLeft - 6, 206}}, kLogo);
     AddLabel(root, "LITRE", {anchor::kLeft, {kLeft - 6, 106}}, kLogo.In(theme::kAccent));
 
-    // A fuel gauge on its last bar.
+    // A fuel gauge on its last bar, with the pump that the driving HUD's gauge has.
     constexpr int kBars = 10;
-    constexpr float kStep = (kButtonWidth + 4) / kBars;
+    constexpr float kPump = 30;
+    constexpr float kStep = (kButtonWidth - kPump + 4) / kBars;
+    AddGlyph(root, Glyph::Fuel, {anchor::kLeft, {kLeft, 40}, {22, 22}}, theme::kDanger);
     for (int i = 0; i < kBars; ++i) {
         const Color color = i == 0 ? theme::kDanger : theme::kText.WithAlpha(0.22f);
-        AddBox(root, "Bar", {anchor::kLeft, {kLeft + i * kStep, 40}, {kStep - 4, 8}}, color, 2);
+        AddBox(root, "Bar", {anchor::kLeft, {kLeft + kPump + i * kStep, 40}, {kStep - 4, 8}}, color, 2);
     }
     AddLabel(root, "One van. One road. Not enough fuel.", {anchor::kLeft, {kLeft, 8}}, theme::kBody.Sized(18.5f));
 }
