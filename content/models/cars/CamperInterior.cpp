@@ -106,7 +106,7 @@ Model Dinette() {
     const float top = kTableTop.y;
     return {BevelBlock({-kInner, top - 0.04f, -0.92f}, {-0.36f, top, -0.08f}, 0.012f, kWoodPale),
             Rod({-0.5f, kFloor, -0.5f}, {-0.5f, top - 0.03f, -0.5f}, 0.025f, kSteel),
-            Mug(kChalk).At(-0.92f, top, -0.15f),
+            Mug(kChalk).At(-0.45f, top, -0.16f),
             Block({-kInner - 0.02f, 0.9f, kBedFront}, {-0.5f, 0.98f, kBenchFront}, kWoodPale),
             Block({-0.58f, kFloor, kBedFront}, {-0.5f, 0.9f, kBenchFront}, kWoodPale),
             Block({-kInner - 0.02f, kFloor, -1.2f}, {-0.58f, 0.9f, kBenchFront}, kWoodPale),
