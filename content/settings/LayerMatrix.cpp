@@ -24,12 +24,14 @@ void InstallLayerMatrix() {
     const Layer player = Layer::Named(layers::kPlayer);
     const Layer onlyPlayer = Layer::Named(layers::kOnlyPlayer);
     const Layer enemy = Layer::Named(layers::kEnemy);
+    const Layer debris = Layer::Named(layers::kDebris);
 
     // A wheel that climbed onto debris would throw the car.
     PassThrough(wheel, {panel, prop, player});
     PassThrough(panel, {panel});
     // Enemies are moved by their agents, and would shove a car with endless force.
     PassThrough(enemy, {body, wheel, panel});
+    PassThrough(debris, {body, wheel, panel});
 
     for (int index = 0; index < Layer::kCount; ++index) {
         Physics::SetLayersCollide(onlyPlayer, Layer{index}, Layer{index} == player);

@@ -18,6 +18,8 @@ inline constexpr const char* kEnemy = "Enemy";
 inline constexpr const char* kViewObstacles = "ViewObstacles";
 /// Stops the walker and nothing else.
 inline constexpr const char* kOnlyPlayer = "OnlyPlayer";
+/// Knocked props that the car has shaken off: it passes through them.
+inline constexpr const char* kDebris = "Debris";
 }  // namespace layers
 
 }  // namespace ll

@@ -35,6 +35,32 @@ protected:
         ASSERT_TRUE(IsPlayerInCar());
     }
 
+    /// Sets the van off at `speed` towards the first tall roadside sign, from 14 m short of it, and returns the sign.
+    const RigidBody& DriveAtASign(float speed) {
+        const auto isTallAndStanding = [](const Ref<RigidBody>& body) {
+            if (!body->Owner().HasTag(tags::kCrashable) || !body->IsKinematic()) return false;
+            return body->Owner().Require<Collider>().GetBounds().Extents().y > 1;
+        };
+        const auto bodies = FindAllInScene<RigidBody>();
+        const auto found = std::ranges::find_if(bodies, isTallAndStanding);
+        EXPECT_NE(found, bodies.end());
+        const RigidBody& sign = **found;
+        const Point target = sign.Owner().Require<Collider>().GetBounds().Center();
+
+        Object& van = PlayerCar()->Owner();
+        const QueryFilter ground{kDefaultRaycastLayers, Triggers::Ignore, &van};
+        const auto groundBelow = [&](const Point& place) {
+            return Physics::Raycast(place + kUp * 30.0f, -kUp, 60, ground);
+        };
+        const float ride = static_cast<float>(van.Position().y - groundBelow(van.Position())->point.y);
+        const Vec3 way = Normalized(Flat(target - van.Position()));
+        const Point start = groundBelow(target - way * 14.0f)->point + kUp * (ride + 0.2f);
+        van.Require<RigidBody>().SetPose(start, LookRotation(way));
+        RunFrames();
+        van.Require<RigidBody>().SetVelocity(way * speed);
+        return sign;
+    }
+
     const models::CamperFittings& places = models::GetCamperFittings();
 };
 
@@ -310,31 +336,26 @@ TEST_F(VanTest, StoppedWithNeitherPedalPressedTheVanStandsOnItsHandbrake) {
 }
 
 TEST_F(VanTest, ARoadsideSignIsKnockedOverAndDoesNotStopTheVan) {
-    const auto isTallAndStanding = [](const Ref<RigidBody>& body) {
-        if (!body->Owner().HasTag(tags::kCrashable) || !body->IsKinematic()) return false;
-        return body->Owner().Require<Collider>().GetBounds().Extents().y > 1;
-    };
-    const auto bodies = FindAllInScene<RigidBody>();
-    const auto found = std::ranges::find_if(bodies, isTallAndStanding);
-    ASSERT_NE(found, bodies.end());
-    const RigidBody& sign = **found;
-    const Point target = sign.Owner().Require<Collider>().GetBounds().Center();
-
     Board();
-    const QueryFilter ground{kDefaultRaycastLayers, Triggers::Ignore, &Van()};
-    const auto groundBelow = [&](const Point& place) {
-        return Physics::Raycast(place + kUp * 30.0f, -kUp, 60, ground);
-    };
-    const float ride = static_cast<float>(Van().Position().y - groundBelow(Van().Position())->point.y);
-    const Vec3 way = Normalized(Flat(target - Van().Position()));
-    const Point start = groundBelow(target - way * 14.0f)->point + kUp * (ride + 0.2f);
-    Van().Require<RigidBody>().SetPose(start, LookRotation(way));
-    RunFrames();
     constexpr float kSpeed = 11;  // m/s
-    Van().Require<RigidBody>().SetVelocity(way * kSpeed);
+    const RigidBody& sign = DriveAtASign(kSpeed);
     RunSeconds(2);
     EXPECT_FALSE(sign.IsKinematic());
-    EXPECT_GT(Dot(Van().Require<RigidBody>().Velocity(), way), kSpeed / 2);
+    EXPECT_GT(Dot(Van().Require<RigidBody>().Velocity(), Van().Forward()), kSpeed / 2);
+}
+
+TEST_F(VanTest, AKnockedSignThatLodgesOnTheVanDropsOffRatherThanRideAlong) {
+    Board();
+    for (const float speed : {11.0f, 17.0f, 21.0f}) {
+        SCOPED_TRACE(speed);
+        Press(Key::Backspace);
+        RunSeconds(0.5);
+        const RigidBody& sign = DriveAtASign(speed);
+        hands::Hold(Key::W);
+        RunSeconds(5);
+        hands::Release(Key::W);
+        EXPECT_GT(Distance(sign.Position(), Van().Position()), 15);
+    }
 }
 
 TEST_F(VanTest, TheNewestSpawnTriggerIsAWallOnFoot) {
