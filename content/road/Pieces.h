@@ -8,6 +8,7 @@
 
 namespace ll {
 
+class SwingingGate;
 class WayPiece;
 
 /// The pieces of the endless road. Each starts and ends on a pass at y = 0 and dips into a valley of its own between
@@ -34,8 +35,9 @@ Template<WayPiece> TownPiece(std::function<void(const TownSite&)> addStory);
 
 /// Goes at the world's origin. Its `spawnNewPiecePoint` is where the first piece goes.
 Template<WayPiece> StartYard();
-/// The closed gate, for `YardMarks::gate`. Nothing gets past or over it until it is switched off.
-Template<> YardGate();
+/// The closed gate, for `YardMarks::gate`. Nothing gets past or over it until its bar is switched off; then its
+/// leaves swing open.
+Template<SwingingGate> YardGate();
 
 /// Where things begin in the yard, in world coordinates. Each mark lies on the ground or on a piece of furniture.
 struct YardMarks {

@@ -12,7 +12,7 @@ AudioClips All() {
     add({{ButtonClick(), SliderTick(), MenuTheme(), WindAmbience(), MissionStart(), MissionFinish(), Money()}});
     add({GrassSteps(), WoodSteps(), ConcreteSteps(), {GrassLanding(), WoodLanding(), ConcreteLanding(), Jump()}});
     add({{Grab(), Throw(), ItemThud(), ItemClank(), PourFuel(), CeilingFan()},
-         {CarDoorOpen(), CarDoorClose(), MetalDoorOpen(), MetalDoorClose()},
+         {CarDoorOpen(), CarDoorClose(), MetalDoorOpen(), MetalDoorClose(), GateOpen()},
          {DrawerOpen(), DrawerClose(), ShelfOpen(), ShelfClose()},
          Murmurs()});
     add({{EngineIdleOn(), EngineLowOn(), EngineMedOn(), EngineHighOn()},

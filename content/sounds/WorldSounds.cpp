@@ -214,6 +214,16 @@ AudioClipPtr MetalDoorClose() {
     return clip;
 }
 
+AudioClipPtr GateOpen() {
+    static const AudioClipPtr clip = Shot("Gate Open", 2.9f, -20, [](RandomSource& random) {
+        // The latch, then the two leaves' rusty hinges, slow and each at its own pitch.
+        Sound gate = Strike(kLatch, 1.4f).Add(Strike(kLatch, 1.7f), 0.7f, 0.09f);
+        gate.Add(Creak(2.3f, {{0, 30}, {0.5f, 90}, {1.4f, 60}, {2.3f, 18}}, 1.6f, random), 0.55f, 0.2f);
+        return gate.Add(Creak(2.1f, {{0, 40}, {0.8f, 110}, {2.1f, 25}}, 1.3f, random), 0.4f, 0.4f);
+    });
+    return clip;
+}
+
 AudioClipPtr CeilingFan() {
     static const AudioClipPtr clip = Loop("Ceiling Fan", 2, -31, [](float seconds, RandomSource& random) {
         Sound air = Noise(seconds, random).BandPass(380).LowPass(1200).Modulate(Sine(seconds, 6), 0.55f).Normalize();

@@ -29,6 +29,8 @@ AudioClipPtr ShelfClose();
 /// For a fridge or a locker.
 AudioClipPtr MetalDoorOpen();
 AudioClipPtr MetalDoorClose();
+/// A yard gate swinging wide on rusty hinges.
+AudioClipPtr GateOpen();
 
 /// A bystander to themself: "mm-hm", a thoughtful "hmm", a sigh of a word.
 AudioClips Murmurs();

@@ -17,6 +17,7 @@
 #include "game/road/car/CarManagement.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
+#include "game/road/props/SwingingGate.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
 #include "game/story/MissionManager.h"
@@ -297,7 +298,7 @@ private:
         const BoxCollider& panel = door.Require<BoxCollider>();
         Object& middle = door.AddChild("Door Middle", panel.Center());
         mission.indicator = AddIndicator(middle, panel.Size().y / 2 + kIndicatorGap);
-        mission.blockCol = scene.Add(road::YardGate(), yard.gate.position, yard.gate.Rotation());
+        mission.blockCol = scene.Add(road::YardGate(), yard.gate.position, yard.gate.Rotation()).bar;
     }
 
     void DriveForward() {

@@ -4,6 +4,10 @@
 #include "content/road/Pieces.h"
 #include "content/road/pieces/Dressing.h"
 #include "content/road/pieces/Plans.h"
+#include "content/sounds/SoundRigs.h"
+#include "content/sounds/WorldSounds.h"
+#include "game/road/props/SwingingGate.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 
 namespace ll::road::plans {
@@ -177,13 +181,23 @@ const YardMarks& Yard() {
     return marks;
 }
 
-Template<> YardGate() {
+Template<SwingingGate> YardGate() {
     return {"Gate", [](Object& root) {
                 using plans::kGateHalfWidth;
-                static const SharedMesh mesh = kit::ToMesh(plans::GateLeaf().At(-kGateHalfWidth, 0, 0).PairedX());
-                kit::AddModel(root, mesh);
-                kit::AddBoxCollider(root, {{-kGateHalfWidth, -1, -0.15f}, {kGateHalfWidth, 40, 0.4f}});
-                root.SetLayer(kIgnoreRaycastLayer);
+                SwingingGate& gate = root.Add<SwingingGate>();
+                Object& bar = root.AddChild("Bar");
+                kit::AddBoxCollider(bar, {{-kGateHalfWidth, -1, -0.15f}, {kGateHalfWidth, 40, 0.4f}});
+                bar.SetLayer(kIgnoreRaycastLayer);
+                gate.bar = bar;
+                // Each leaf hangs from the post on its side and swings out, away from the yard.
+                static const SharedMesh leftLeaf = kit::ToMesh(plans::GateLeaf());
+                static const SharedMesh rightLeaf = kit::ToMesh(plans::GateLeaf().Mirrored());
+                for (const float side : {-1.0f, 1.0f}) {
+                    Object& leaf = root.AddChild(side < 0 ? "Left Leaf" : "Right Leaf", {side * kGateHalfWidth, 0, 0});
+                    kit::AddModel(leaf, side < 0 ? leftLeaf : rightLeaf);
+                    gate.leaves.push_back({leaf, side});
+                }
+                gate.creak = sounds::AddPositionalSource(root, sounds::GateOpen(), 5, 45);
             }};
 }
 

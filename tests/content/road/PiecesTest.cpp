@@ -9,6 +9,7 @@
 #include "game/road/Tags.h"
 #include "game/road/WayPiece.h"
 #include "game/road/enemies/EnemyPatrolWay.h"
+#include "game/road/props/SwingingGate.h"
 #include "game/road/props/TraderTrigger.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
@@ -190,7 +191,7 @@ TEST(StartYard, HoldsItsStoryWithinReachUntilTheGateGoes) {
     InstallContent();
     const YardMarks& marks = Yard();
     WayPiece& yard = StartYard().Instantiate();
-    Object& gate = YardGate().Instantiate(marks.gate.position, marks.gate.Rotation());
+    SwingingGate& gate = YardGate().Instantiate(marks.gate.position, marks.gate.Rotation());
     EXPECT_FALSE(yard.Owner().GetInChildren<SpawnPieceTrigger>(Inactive::Include));
 
     for (const Mark& mark : {marks.van, marks.key, marks.accumulator, marks.canister1, marks.canister2,
@@ -204,7 +205,18 @@ TEST(StartYard, HoldsItsStoryWithinReachUntilTheGateGoes) {
     for (float heading = 0; heading < 360; heading += 2) {
         EXPECT_TRUE(Physics::Raycast(high, Yaw(heading) * kForward, 35, kWalls)) << heading;
     }
-    gate.SetActive(false);
+    test.RunSeconds(1);
+    for (const SwingingGate::Leaf& leaf : gate.leaves) EXPECT_NEAR(Dot(leaf.object->Right(), kRight), 1, 1e-4f);
+
+    // Its bar gone, the gate swings wide, out of the yard.
+    gate.bar->SetActive(false);
+    test.RunSeconds(gate.swingSeconds + 0.5);
+    for (const SwingingGate::Leaf& leaf : gate.leaves) {
+        const WorldBounds swung = leaf.object->Require<MeshRenderer>().GetWorldBounds();
+        EXPECT_GT(swung.min.z, marks.gate.position.z - 0.2);
+        EXPECT_GT(swung.max.z, marks.gate.position.z + 3.5);
+        EXPECT_GT(std::min(std::abs(swung.min.x), std::abs(swung.max.x)), 3.5);
+    }
     const float end = static_cast<float>(yard.spawnNewPiecePoint->Position().z);
     EXPECT_FALSE(
         Physics::SphereCast(marks.van.position + kUp * 2.2f, 2, kForward, end, {LayerMask::All(), Triggers::Ignore}));
