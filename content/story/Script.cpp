@@ -32,7 +32,8 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
     {"The Last Litre", "The gate is open. Take what fuel you can find and drive out into the desert.", 500},
 }};
 
-const char* const kFirstAidHint = "Digging Dad's grave took it out of you. Use the first-aid kit.";
+const char* const kFirstAidHint =
+    "That's the Colt. Digging Dad's grave took it out of you: use the first-aid kit beside it.";
 
 const Ending kEnding = {
     "The End",
