@@ -25,6 +25,7 @@
 #include "game/road/enemies/EnemyController.h"
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "game/road/props/OpenShelf.h"
+#include "game/road/props/TraderTrigger.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/story/Indicator.h"
 #include "game/story/Mission.h"
@@ -172,6 +173,12 @@ public:
         for (const Ref<OpenShelf>& door : house.GetAllInChildren<OpenShelf>()) door->OpenDoor();
         Wait(1.5);
         Take("view kitchen opened");
+
+        // From the end of the counter, where a walker who came round the side would stand.
+        generator.SpawnUniquePiece(road::TraderPieces().at(0), *generator.GetLastWayPiece());
+        const Object& trader = generator.GetLastWayPiece()->Owner().GetInChildren<TraderTrigger>()->Owner();
+        LookFrom(trader.TransformPoint({3.4f, 0, 2.6f}), trader.TransformPoint({0, 1, 0}));
+        Take("view trader stall");
 
         Load("game", story::kTalkToTownBoss);
         for (const Ref<Animator>& figure : FindAllInScene<Animator>()) {

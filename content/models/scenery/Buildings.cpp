@@ -213,6 +213,8 @@ Model MarketStall(const Color& awning, std::uint32_t seed) {
                    PlankedBlock({3.8f, 2.5f, 0.08f}, kWoodGrey, seed).At(0, 0, -1.3f),
                    Awning(4.5f, 3.3f, 0.75f, awning).At(0, 3.25f, -1.4f),
                    Wares(0.9f, random).At(1.35f, kCounterHeight, 0.9f)};
+    // Boarded at the sides to the counter's height, so that the stallholder is only met across his counter.
+    stall += PlankedBlock({0.08f, kCounterHeight - 0.06f, 2.38f}, kWood, seed + 1).At(1.96f, 0, -0.01f).PairedX();
     for (float y : {1.0f, 1.5f, 2.0f})
         stall += Block({-1.8f, y - 0.04f, -1.26f}, {1.8f, y, -0.95f}, kWood) + Wares(3.3f, random).At(0, y, -1.1f);
     return stall;
