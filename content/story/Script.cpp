@@ -9,8 +9,8 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
      "wheel.",
      15},
     {"Four Litres",
-     "Two cans are all that's left. Pour them, the marked one first, into the filler on the van's right, behind the "
-     "side door.",
+     "Two cans are all that's left. Pour them, the marked one first, into the filler on the van's right, between the "
+     "side door and the back wheel.",
      20},
     {"Packed Lunch",
      "Fetch the food from beside the porch. Open the side door on the van's right and put it on the table.", 15},
