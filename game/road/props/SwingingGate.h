@@ -23,8 +23,6 @@ public:
     float swingSeconds = 2.4f;
     Ref<AudioSource> creak;
 
-    bool IsOpening() const { return opening; }
-
     void OnFrame() override;
 
 private:
