@@ -123,6 +123,10 @@ Model Footprint(const Model& model) {
     return footprint;
 }
 
+Bounds Overhead(const Model& model) {
+    return Standing(model).overhead;
+}
+
 std::vector<Bounds> BoxesOf(const Model& model) {
     Standing standing(model);
     std::vector<Bounds> boxes;

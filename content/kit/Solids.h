@@ -16,6 +16,8 @@ std::shared_ptr<const CollisionMesh> ToCollisionMesh(const Model& model);
 /// An upright prism as high as the model, round the part of it that a walker or a car can meet: a tree's trunk, a
 /// barn's walls.
 Model Footprint(const Model& model);
+/// Round all that a walker and a car pass beneath: a tree's crown, a sign's board. Empty when nothing is overhead.
+Bounds Overhead(const Model& model);
 /// Boxes round each thing that the model stands on, and one round what they hold up: a sign's two posts and its board.
 std::vector<Bounds> BoxesOf(const Model& model);
 

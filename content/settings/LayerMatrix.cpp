@@ -25,6 +25,7 @@ void InstallLayerMatrix() {
     const Layer onlyPlayer = Layer::Named(layers::kOnlyPlayer);
     const Layer enemy = Layer::Named(layers::kEnemy);
     const Layer debris = Layer::Named(layers::kDebris);
+    const Layer foliage = Layer::Named(layers::kFoliage);
 
     // A wheel that climbed onto debris would throw the car.
     PassThrough(wheel, {panel, prop, player});
@@ -35,6 +36,7 @@ void InstallLayerMatrix() {
 
     for (int index = 0; index < Layer::kCount; ++index) {
         Physics::SetLayersCollide(onlyPlayer, Layer{index}, Layer{index} == player);
+        Physics::SetLayersCollide(foliage, Layer{index}, false);
     }
 }
 

@@ -45,6 +45,7 @@ Template<VEXO_Camera> DrivingCamera() {
                 // Invisible walls and large triggers lie on this layer.
                 camera.occlusionLayerMask =
                     LayerMask::All().Without(kIgnoreRaycastLayer).Without(Layer::Named(layers::kOnlyPlayer));
+                camera.occlusionVolumeLayerMask = LayerMask::Of({layers::kFoliage});
             }};
 }
 

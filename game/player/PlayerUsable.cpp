@@ -2,6 +2,7 @@
 
 #include "game/player/ObjectForUse.h"
 #include "game/player/ObjectInteractPanel.h"
+#include "game/road/Tags.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -18,7 +19,7 @@ void PlayerUsable::InteractViev() {
 }
 
 Object* PlayerUsable::Raycast() const {
-    const auto hit = Physics::Raycast(cam->Owner().Position(), cam->Owner().Forward(), vievDistance);
+    const auto hit = Physics::Raycast(cam->Owner().Position(), cam->Owner().Forward(), vievDistance, layers::Seen());
     return hit ? &hit->collider->Owner() : nullptr;
 }
 

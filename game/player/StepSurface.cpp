@@ -1,5 +1,6 @@
 #include "game/player/StepSurface.h"
 
+#include "game/road/Tags.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -27,7 +28,8 @@ void PlayerStepSurface::CheckSurface() {
 Object* PlayerStepSurface::Raycast() const {
     // From inside the walker, so that the ray starts above the ground and passes their own collider.
     constexpr float kAnkleHeight = 0.2f;
-    const auto hit = Physics::Raycast(Owner().Position() + Owner().Up() * kAnkleHeight, -Owner().Up(), rayDistance);
+    const auto hit =
+        Physics::Raycast(Owner().Position() + Owner().Up() * kAnkleHeight, -Owner().Up(), rayDistance, layers::Seen());
     return hit ? &hit->collider->Owner() : nullptr;
 }
 

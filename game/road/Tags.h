@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/physics/Physics.h"
+
 namespace ll {
 
 /// The tags by which the game's triggers tell what has entered them.
@@ -18,8 +20,15 @@ inline constexpr const char* kEnemy = "Enemy";
 inline constexpr const char* kViewObstacles = "ViewObstacles";
 /// Stops the walker and nothing else.
 inline constexpr const char* kOnlyPlayer = "OnlyPlayer";
+/// Trees' crowns, which keep the chase camera out of the leaves and meet nothing else.
+inline constexpr const char* kFoliage = "Foliage";
 /// Knocked props that the car has shaken off: it passes through them.
 inline constexpr const char* kDebris = "Debris";
+
+/// What a glance or a shot meets: all that rays see by default but the crowns.
+inline LayerMask Seen() {
+    return kDefaultRaycastLayers.Without(Layer::Named(kFoliage));
+}
 }  // namespace layers
 
 }  // namespace ll

@@ -36,7 +36,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/host/Screenshot.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonCharacter.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestWidgets.h"
@@ -106,6 +108,7 @@ public:
              {road::FirstPieces(), road::CommonPieces(), road::RarePieces(), road::TraderPieces(), {story::Town()}}) {
             for (const Template<WayPiece>& piece : list) Visit(piece);
         }
+        UnderThePines();
     }
 
     /// What a walker sees up close: the van from inside, the yard's key, the open ground and the town's people.
@@ -443,6 +446,32 @@ private:
             Take(fmt::format("piece {} {}", recipe.Name(), ++view));
             hands::Release(Key::W);
         }
+    }
+
+    /// The van just ahead of a pine by the road, and the chase camera behind it, which has to keep out of the crown.
+    void UnderThePines() {
+        WaySpawnManager& generator = *WaySpawnManager::Instance;
+        const auto pieces = road::CommonPieces();
+        const auto pines = std::ranges::find(pieces, "Pinewood", &Template<WayPiece>::Name);
+        generator.SpawnUniquePiece(*pines, *generator.GetLastWayPiece());
+        const Object& piece = generator.GetLastWayPiece()->Owner();
+        const road::Course& course = *piece.Require<road::RoadCourse>().course;
+        const auto crowns = piece.Find("Foliage")->GetAllInChildren<CapsuleCollider>();
+        const auto offRoad = [&](const CapsuleCollider& crown) {
+            return std::abs(Length(Flat(crown.Center() - course.At(crown.Center().z))) - 10);
+        };
+        const Vec3 crown =
+            (*std::ranges::min_element(crowns, {}, [&](const auto& c) { return offRoad(*c); }))->Center();
+        const Vec3 way = course.Direction(crown.z);
+        const Point above = piece.Position() + crown + way * 5.0f + kUp * 30.0f;
+        const auto ground = Physics::Raycast(above, -kUp, 60, {kDefaultRaycastLayers, Triggers::Ignore});
+        report.Check(ground.has_value(), "there is ground beside the pines");
+        if (!ground) return;
+        VEXO::Transport(ground->point + kUp * 0.6f, LookRotation(way));
+        VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(VEXO_Camera::CameraMode::TPS);
+        Wait(3);
+        Take("camera chase under a pine");
+        VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(VEXO_Camera::CameraMode::FPS);
     }
 
     static void Wait(double seconds) {

@@ -80,7 +80,11 @@ void PieceBuilder::Lay(const Model& model, const Spot& spot, float heading) {
 
 void PieceBuilder::Plant(const Model& model, const Spot& spot, float heading, Solid solid) {
     const Mark mark = MarkAt(spot, heading);
-    if (model.GetBounds().max.y <= Headroom(mark.position)) Put(model, mark, solid);
+    if (model.GetBounds().max.y > Headroom(mark.position)) return;
+    Put(model, mark, solid);
+    if (solid != Solid::None && ground.BeyondFence(spot) <= kOutOfReach) {
+        AddCrown(Overhead(model), mark.position, mark.Rotation(), 1);
+    }
 }
 
 void PieceBuilder::Scatter(const Scattering& scattering) {
@@ -88,10 +92,13 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
         const Model& model;
         Model footprint;
         Vec3 reach;
+        Bounds crown;
     };
     std::vector<Kind> kinds;
     for (const Model& model : scattering.kinds) {
-        kinds.push_back({model, scattering.solid == Solid::None ? Model{} : Footprint(model), model.GetBounds().max});
+        const bool isSolid = scattering.solid != Solid::None;
+        kinds.push_back(
+            {model, isSolid ? Footprint(model) : Model{}, model.GetBounds().max, isSolid ? Overhead(model) : Bounds{}});
     }
     // The noise seldom leaves 0.25..0.75.
     const float clumpsAbove = scattering.cover < 1 ? Lerp(0.72f, 0.28f, scattering.cover) : 0;
@@ -119,6 +126,7 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
         }
         if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) continue;
         obstacles.Add(kind.footprint, place, turn, scale);
+        AddCrown(kind.crown, place, turn, scale);
         // Room for the walker between any two.
         taken.push_back({place, RadiusOf(kind.footprint.GetBounds()) * scale + 1.5f});
     }
@@ -275,6 +283,16 @@ void PieceBuilder::Place(const Model& model, const Vec3& position, const Quat& r
     taken.push_back({position + rotation * area.Center(), RadiusOf(area)});
     if (solid == Solid::None || ground.BeyondFence(ground.SpotAt(position)) > RadiusOf(area) + kOutOfReach) return;
     obstacles.Add(solid == Solid::Mesh ? model : footprint, position, rotation);
+}
+
+void PieceBuilder::AddCrown(const Bounds& crown, const Vec3& place, const Quat& turn, float scale) {
+    if (crown.IsEmpty()) return;
+    // The camera need only keep out of the thick of the leaves, not out of every twig's reach.
+    constexpr float kThick = 0.9f;
+    const Vec3 size = crown.Size() * scale;
+    plan.crowns.push_back({.center = place + turn * (crown.Center() * scale),
+                           .radius = kThick * 0.5f * std::max(size.x, size.z),
+                           .height = size.y});
 }
 
 bool PieceBuilder::IsFree(const Vec3& place, Detail detail) const {

@@ -26,6 +26,21 @@ const PhysicsMaterialPtr& Slick() {
     return slick;
 }
 
+/// Triggers on a layer that meets nothing, so that they stop no walker, car or bullet, and only a camera that looks for
+/// them keeps out of the leaves.
+void AddCrowns(Object& root, const std::vector<PiecePlan::Crown>& crowns) {
+    if (crowns.empty()) return;
+    Object& foliage = root.AddChild("Foliage");
+    foliage.SetLayer(Layer::Named(layers::kFoliage));
+    for (const PiecePlan::Crown& crown : crowns) {
+        foliage.Add<CapsuleCollider>()
+            .SetCenter(crown.center)
+            .SetRadius(crown.radius)
+            .SetHeight(std::max(crown.height, 2 * crown.radius))
+            .SetTrigger(true);
+    }
+}
+
 }  // namespace
 
 void PiecePlan::Assemble(Object& root) const {
@@ -49,6 +64,7 @@ void PiecePlan::Assemble(Object& root) const {
     AddSolid(root, "Terrain", terrain, isSandy ? surfaces::Sand() : surfaces::Grass(), SurfaceType::grass);
     AddSolid(root, "Bounds", bounds, Slick(), SurfaceType::grass).SetLayer(kIgnoreRaycastLayer);
     AddObstacle(root, obstacles, SurfaceType::concrete);
+    AddCrowns(root, crowns);
     for (const Fitting& fit : fittings) fit(root);
 }
 

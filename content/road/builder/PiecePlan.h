@@ -27,6 +27,13 @@ struct PiecePlan {
         float distantFrom = Bounds::kFar;
     };
 
+    /// Of a tree by the road, upright. Only the chase camera meets it.
+    struct Crown {
+        Vec3 center;
+        float radius = 0;
+        float height = 0;
+    };
+
     std::shared_ptr<const Course> course;
     std::vector<Chunk> chunks;
     std::shared_ptr<const CollisionMesh> road;
@@ -34,6 +41,7 @@ struct PiecePlan {
     std::shared_ptr<const CollisionMesh> obstacles;
     /// Unseen, along the fences and far too high to get over.
     std::shared_ptr<const CollisionMesh> bounds;
+    std::vector<Crown> crowns;
     std::shared_ptr<const NavTile> navigation;
     bool isSandy = false;
     Vec3 resetPoint;

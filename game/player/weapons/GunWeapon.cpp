@@ -3,6 +3,7 @@
 #include "game/player/CameraMovement.h"
 #include "game/player/weapons/IDamageable.h"
 #include "game/player/weapons/WeaponManager.h"
+#include "game/road/Tags.h"
 #include "game/shell/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -52,7 +53,7 @@ void GunWeapon::Shoot() {
     if (playerCam) {
         const Object& eye = playerCam->Owner();
         const Vec3 direction = Normalized(eye.Forward() + Vec3{spreadX, spreadY, 0});
-        if (const auto hit = Physics::Raycast(eye.Position(), direction, range)) Strike(*hit);
+        if (const auto hit = Physics::Raycast(eye.Position(), direction, range, layers::Seen())) Strike(*hit);
     }
 
     --bulletsLeft;

@@ -25,7 +25,7 @@ namespace ll::senses {
 namespace {
 
 std::optional<RaycastHit> Look(const Point& eye, const Point& point, const Object* past = nullptr) {
-    const LayerMask mask = kDefaultRaycastLayers.Without(Layer::Named(layers::kPlayer));
+    const LayerMask mask = layers::Seen().Without(Layer::Named(layers::kPlayer));
     return Physics::Raycast(eye, point - eye, Distance(eye, point), {mask, Triggers::Hit, past});
 }
 

@@ -178,6 +178,27 @@ TEST_F(DrivingCameras, OnlyASolidWallPullsTheCameraIn) {
     EXPECT_NEAR(View().Position().z, -3.8, 0.03);
 }
 
+TEST_F(DrivingCameras, ACapsuleOnTheVolumeLayersPushesTheChaseOutSideways) {
+    AddCar();
+    RunSeconds(2.1);
+    const Point clear = View().Position();
+    const auto addCapsule = [&](float x, Layer layer) {
+        const auto build = [](Object& root) { root.Add<CapsuleCollider>().SetRadius(1).SetHeight(6).SetTrigger(true); };
+        Build("Crown", build, clear + kRight * x).SetLayer(layer);
+    };
+    const Layer leaves = Layer::Named("Leaves");
+    camera.occlusionVolumeLayerMask = LayerMask{}.With(leaves);
+    addCapsule(-0.4f, kDefaultLayer);
+    RunFrames();
+    EXPECT_NEAR(Distance(View().Position(), clear), 0, 0.01);
+
+    addCapsule(0.5f, leaves);
+    RunFrames();
+    EXPECT_NEAR(View().Position().x, clear.x + 0.5 - 1.2, 0.01);
+    EXPECT_NEAR(View().Position().y, clear.y, 0.01);
+    EXPECT_NEAR(View().Position().z, clear.z, 0.01);
+}
+
 TEST_F(DrivingCameras, TheMountedViewsRideWithTheCar) {
     VEXO_CarController& car = AddCar(true, 90);
     SetSpeed(car, 100);

@@ -1,6 +1,7 @@
 #include "vehicle/input/camera/VEXO_Camera.h"
 
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "vehicle/core/VEXO_CarController.h"
@@ -89,6 +90,36 @@ std::optional<Point> VEXO_Camera::OccludeRay() {
         Physics::SphereCast(from, kOcclusionRadius, way, Length(way), {walls, Triggers::Ignore, &Car().Owner()});
     if (!hit) return std::nullopt;
     return hit->point + hit->normal * kOcclusionRadius;
+}
+
+/// Each capsule counts as the cylinder round it, and the camera moves only across both its axis and its line of sight
+/// to the car: neither onto the car, as a crown just behind it would push it, nor down onto it from under the crown.
+Point VEXO_Camera::OutOfVolumes(Point place) {
+    if (occlusionVolumeLayerMask.bits == 0 || !cameraTarget.playerVehicle) return place;
+    Physics::OverlapSphere(volumesHere, place, kOcclusionRadius,
+                           {occlusionVolumeLayerMask, Triggers::Hit, &Car().Owner()});
+    for (const Collider* volume : volumesHere) {
+        const auto* capsule = dynamic_cast<const CapsuleCollider*>(volume);
+        if (!capsule) continue;
+        const Object& owner = capsule->Owner();
+        const Vec3 axis = owner.TransformDirection(capsule->Direction() == CapsuleAxis::X   ? kRight
+                                                   : capsule->Direction() == CapsuleAxis::Y ? kUp
+                                                                                            : kForward);
+        const Point center = owner.TransformPoint(capsule->Center());
+        const float along = Dot(place - center, axis);
+        if (std::abs(along) > capsule->Height() / 2) continue;
+        const Vec3 across = Cross(axis, place - GetPlayerPosition());
+        if (LengthSquared(across) < 1e-6f) continue;
+        const Vec3 side = Normalized(across);
+        // Across the axis, the camera is `sideways` along `side` and `depth` along the sight line from the axis.
+        const Vec3 out = place - (center + axis * along);
+        const float sideways = Dot(out, side), depth = Length(out - side * sideways);
+        const float clear = capsule->Radius() + kOcclusionRadius;
+        if (depth >= clear || Square(sideways) + Square(depth) >= Square(clear)) continue;
+        const float edge = std::sqrt(Square(clear) - Square(depth));
+        place += side * ((sideways >= 0 ? edge : -edge) - sideways);
+    }
+    return place;
 }
 
 bool VEXO_Camera::IsCameraActive() const {

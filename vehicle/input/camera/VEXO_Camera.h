@@ -60,6 +60,8 @@ public:
 
     /// The place just in front of the first wall between the car and the rig.
     std::optional<Point> OccludeRay();
+    /// The place moved aside out of every volume it is in.
+    Point OutOfVolumes(Point place);
 
     /// Ease the chase distance and height to fit the target car, one object, or two together. The caller runs them.
     Routine AutoFocus(float duration);
@@ -84,6 +86,8 @@ public:
 
 private:
     static constexpr float kFocusSeconds = 2;
+
+    std::vector<Ref<Collider>> volumesHere;
 
     VEXO_CarController& Car() const { return *cameraTarget.playerVehicle; }
     bool IsFollowing() const;

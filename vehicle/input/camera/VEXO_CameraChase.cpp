@@ -189,8 +189,11 @@ void VEXO_Camera::ChaseAround(const Point& base, const Vec3& aim) {
 }
 
 void VEXO_Camera::FinishChase(float extraPitch) {
-    if (useOcclusion) occluded = OccludeRay();
-    if (occluded) Owner().SetPosition(*occluded);
+    if (useOcclusion) {
+        occluded = OccludeRay();
+        if (occluded) Owner().SetPosition(*occluded);
+        Owner().SetPosition(OutOfVolumes(Owner().Position()));
+    }
     // Pitch, tilt and shake are for this frame's picture only; the next frame goes on from before them.
     TPSLastRotation = Owner().Rotation();
     Owner().SetRotation(TPSLastRotation * Euler(TPSPitch + extraPitch, 0, TPSYaw + TPSTiltAngle));

@@ -25,6 +25,9 @@ struct VEXO_CameraSettings {
 
     bool useOcclusion = true;  ///< keep in front of walls
     LayerMask occlusionLayerMask = LayerMask::All();
+    /// Capsule triggers on these layers push the chase camera out sideways, as a tree's crown does. Unlike a wall,
+    /// they do not pull it in towards the car, where a crown just behind it would leave no view.
+    LayerMask occlusionVolumeLayerMask;
 
     TPSMode tPSMode = TPSMode::TPS2;
     bool TPSLockX = true;     ///< follow the car's pitch
