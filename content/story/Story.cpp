@@ -263,7 +263,8 @@ private:
 
     void GrabAxe() {
         // It stands in the block by its tip.
-        static const items::Look look(models::Machete().Turned(160, 0, 0).Centered().Grounded().At(0, -0.07f, 0));
+        static const items::Look look(
+            models::Machete().Scaled(1.3f).Turned(160, 0, 0).Centered().Grounded().At(0, -0.09f, 0));
         const Dormant prop = AddProp("Machete", yard.machete, look);
         auto& axe = AddTrigger<StartAxe>(prop.object);
         axe.axeCollider = prop.collider;

@@ -152,6 +152,12 @@ public:
         LookFrom(packedVan.TransformPoint(table + Vec3{1.4f, -0.7f, 0.2f}), packedVan.TransformPoint(table));
         Take("view van table");
 
+        Load("game", story::kGrabAxe);
+        Wait(3.5);
+        const Vec3 block = road::Yard().machete.position;
+        LookFrom(block + Normalized(Flat(road::Yard().walker.position - block)) * 3.5f, block);
+        Take("view yard machete");
+
         Load("game", story::kMissionCount);
         WaySpawnManager& generator = *WaySpawnManager::Instance;
         generator.SpawnUniquePiece(road::CommonPieces().at(0), *generator.GetLastWayPiece());

@@ -175,7 +175,7 @@ const YardMarks& Yard() {
                                     .canister1 = kWorkshop * Mark{{-2.3f, 0, 0}, 25},
                                     .canister2 = kWorkshop * Mark{{-2.1f, 0, 0.75f}, -20},
                                     .suppliesBox = on(kPorchCrate, kCrateSize),
-                                    .machete = on(kBlock, kBlockHeight, 40),
+                                    .machete = on(kBlock, kBlockHeight, 20),
                                     .revolver = kPicnicTable * Mark{{-0.5f, kPicnicHeight, 0.1f}, 60},
                                     .firstAid = kPicnicTable * Mark{{0.45f, kPicnicHeight, 0}, -12}};
     return marks;
