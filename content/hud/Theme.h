@@ -12,7 +12,7 @@ inline constexpr Color kDimText = Color::Hex(0xB4B3AE);
 inline constexpr Color kDanger = Color::Hex(0xE8604C);
 inline constexpr Color kTextShadow = Color::Hex(0x000000, 0.55f);
 
-inline constexpr Color kPanel = Color::Hex(0x12161A, 0.72f);     ///< over the world
+inline constexpr Color kPanel = Color::Hex(0x12161A, 0.8f);      ///< over the world
 inline constexpr Color kWindow = Color::Hex(0x14181D, 0.95f);    ///< where there is something to read and choose
 inline constexpr Color kBackdrop = Color::Hex(0x07090B, 0.5f);   ///< dims the world behind a window
 inline constexpr Color kRaised = Color::Hex(0x2B3138, 0.95f);    ///< a control on a panel
