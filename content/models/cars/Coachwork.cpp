@@ -197,7 +197,7 @@ Model Seat(float width, const Color& cloth, bool headrest) {
 Model WingMirror(const Vec2& size, const Color& color) {
     const Vec3 head{0.07f + size.x / 2, size.y / 2, -0.02f};
     return {Rod({-0.02f, -0.01f, 0.02f}, head, 0.013f, kCharcoal, 4), BevelBox({size, 0.06f}, 0.018f, color).At(head),
-            Box({size - 0.035f, 0.01f}, kGlass).At(head - kForward * 0.028f)};
+            Box({size - 0.035f, 0.01f}, kGlassDark).At(head - kForward * 0.028f)};
 }
 
 Model Binnacle() {
