@@ -123,6 +123,30 @@ Model Footprint(const Model& model) {
     return footprint;
 }
 
+Model Skirt(const Model& model, float top) {
+    constexpr int kDirections = 8;
+    std::vector<Vec3> low;
+    for (const Face& face : model.faces) {
+        if (std::ranges::any_of(face.corners, [](const Vec3& corner) { return corner.y < kReach; })) continue;
+        for (std::size_t i = 0; i < face.corners.size(); ++i) {
+            const Vec3& a = face.corners[i];
+            const Vec3& b = face.corners[(i + 1) % face.corners.size()];
+            if (a.y <= top) low.push_back(a);
+            if ((a.y - top) * (b.y - top) < 0) low.push_back(Lerp(a, b, (top - a.y) / (b.y - a.y)));
+        }
+    }
+    if (low.empty()) return {};
+    const float bottom = std::ranges::min(low, {}, &Vec3::y).y;
+    Profile plan;
+    for (const Vec2& way : Ellipse({1, 1}, kDirections)) {
+        const Vec3 far = std::ranges::max(low, {}, [&](const Vec3& point) {
+            return glm::dot(Vec2{point.x, point.z}, way);
+        });
+        plan.emplace_back(far.x, far.z);
+    }
+    return Loft({RingAtY(plan, bottom), RingAtY(plan, top)}, kWhite);
+}
+
 Bounds Overhead(const Model& model) {
     return Standing(model).overhead;
 }

@@ -91,7 +91,7 @@ void AddHands(Camera& camera, PlayerCharacter& body) {
     auto& pointing = hands.Add<PlayerInteract>();
     pointing.cam = camera;
     pointing.interactableMask =
-        kDefaultRaycastLayers.Without(Layer::Named(layers::kPlayer)).Without(Layer::Named(layers::kOnlyPlayer));
+        layers::Seen().Without(Layer::Named(layers::kPlayer)).Without(Layer::Named(layers::kOnlyPlayer));
     auto& usable = hands.Add<PlayerUsable>();
     usable.cam = camera;
     // As far as a take reaches: at two metres a battery tray that the crosshair lay on, and that the walker stood as

@@ -26,6 +26,7 @@ void InstallLayerMatrix() {
     const Layer enemy = Layer::Named(layers::kEnemy);
     const Layer debris = Layer::Named(layers::kDebris);
     const Layer foliage = Layer::Named(layers::kFoliage);
+    const Layer branches = Layer::Named(layers::kBranches);
 
     // A wheel that climbed onto debris would throw the car.
     PassThrough(wheel, {panel, prop, player});
@@ -37,6 +38,7 @@ void InstallLayerMatrix() {
     for (int index = 0; index < Layer::kCount; ++index) {
         Physics::SetLayersCollide(onlyPlayer, Layer{index}, Layer{index} == player);
         Physics::SetLayersCollide(foliage, Layer{index}, false);
+        Physics::SetLayersCollide(branches, Layer{index}, Layer{index} == body || Layer{index} == panel);
     }
 }
 

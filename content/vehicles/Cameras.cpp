@@ -42,9 +42,12 @@ Template<VEXO_Camera> DrivingCamera() {
                 camera.orbitXSpeed = 250;
                 camera.orbitYSpeed = 160;
                 camera.minOrbitY = -8;
-                // Invisible walls and large triggers lie on this layer.
-                camera.occlusionLayerMask =
-                    LayerMask::All().Without(kIgnoreRaycastLayer).Without(Layer::Named(layers::kOnlyPlayer));
+                // Invisible walls and large triggers lie on the first layer; the crowns, not the boughs under them,
+                // keep the camera out of the trees.
+                camera.occlusionLayerMask = LayerMask::All()
+                                                .Without(kIgnoreRaycastLayer)
+                                                .Without(Layer::Named(layers::kOnlyPlayer))
+                                                .Without(Layer::Named(layers::kBranches));
                 camera.occlusionVolumeLayerMask = LayerMask::Of({layers::kFoliage});
             }};
 }

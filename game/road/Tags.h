@@ -22,12 +22,14 @@ inline constexpr const char* kViewObstacles = "ViewObstacles";
 inline constexpr const char* kOnlyPlayer = "OnlyPlayer";
 /// Trees' crowns, which keep the chase camera out of the leaves and meet nothing else.
 inline constexpr const char* kFoliage = "Foliage";
+/// Trees' lowest boughs: they stop a van's body and nothing else.
+inline constexpr const char* kBranches = "Branches";
 /// Knocked props that the car has shaken off: it passes through them.
 inline constexpr const char* kDebris = "Debris";
 
-/// What a glance or a shot meets: all that rays see by default but the crowns.
+/// What a glance or a shot meets: all that rays see by default but the trees' crowns and boughs.
 inline LayerMask Seen() {
-    return kDefaultRaycastLayers.Without(Layer::Named(kFoliage));
+    return kDefaultRaycastLayers.Without(Layer::Named(kFoliage)).Without(Layer::Named(kBranches));
 }
 }  // namespace layers
 

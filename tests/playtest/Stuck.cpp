@@ -14,6 +14,7 @@
 #include "content/story/Town.h"
 #include "game/player/PlayerStats.h"
 #include "game/road/SpawnPieceTrigger.h"
+#include "game/road/Tags.h"
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
@@ -247,7 +248,7 @@ private:
         constexpr float kStep = 1.5f, kFeel = 1.2f, kHighestFooting = 8;
         const Drawn drawn(*pieceRoot);
         // Fences are see-through, and the invisible walls behind them are meant to be.
-        const QueryFilter solids{kDefaultRaycastLayers, Triggers::Ignore};
+        const QueryFilter solids{layers::Seen(), Triggers::Ignore};
         std::set<std::pair<int, int>> counted;
         for (float z = kStep / 2; z < course->Length(); z += kStep) {
             const Point centre = RoadAt(z) + kUp * 1.5f;
@@ -325,7 +326,7 @@ private:
     /// Down onto whatever is there, and nothing if it is not room to stand.
     std::optional<Point> Footing(float z) const {
         const Point above = RoadAt(z) + kUp * 30.0f;
-        const auto ground = Physics::Raycast(above, -kUp, 60, {kDefaultRaycastLayers, Triggers::Ignore});
+        const auto ground = Physics::Raycast(above, -kUp, 60, {layers::Seen(), Triggers::Ignore});
         if (!ground) return std::nullopt;
         return ground->point + kUp * 0.05f;
     }

@@ -477,7 +477,15 @@ private:
         VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(VEXO_Camera::CameraMode::TPS);
         Wait(3);
         Take("camera chase under a pine");
+
+        // Driven into the trunk, the van stops before the lowest branches reach into its cab.
         VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(VEXO_Camera::CameraMode::FPS);
+        VEXO::Transport(ground->point + kUp * 0.6f, LookRotation(-way));
+        hands::Hold(Key::W);
+        Wait(2.5);
+        hands::Release(Key::W);
+        Wait(1);
+        Take("camera cabin against a pine");
     }
 
     static void Wait(double seconds) {

@@ -18,6 +18,8 @@ namespace {
 constexpr float kStretchLength = 64;
 /// Anything farther beyond the fence than this cannot be touched and needs no collider.
 constexpr float kOutOfReach = 1.5f;
+/// What hangs lower than this, a van's roof rack and load, stops the van rather than reach into its cab.
+constexpr float kVanTop = 3.2f;
 /// Shadows from farther out never reach the road.
 constexpr float kShadowReach = 24;
 
@@ -83,6 +85,7 @@ void PieceBuilder::Plant(const Model& model, const Spot& spot, float heading, So
     if (model.GetBounds().max.y > Headroom(mark.position)) return;
     Put(model, mark, solid);
     if (solid != Solid::None && ground.BeyondFence(spot) <= kOutOfReach) {
+        branches.Add(Skirt(model, kVanTop), mark.position, mark.Rotation());
         AddCrown(Overhead(model), mark.position, mark.Rotation(), 1);
     }
 }
@@ -93,12 +96,13 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
         Model footprint;
         Vec3 reach;
         Bounds crown;
+        Model skirt;
     };
     std::vector<Kind> kinds;
     for (const Model& model : scattering.kinds) {
         const bool isSolid = scattering.solid != Solid::None;
-        kinds.push_back(
-            {model, isSolid ? Footprint(model) : Model{}, model.GetBounds().max, isSolid ? Overhead(model) : Bounds{}});
+        kinds.push_back({model, isSolid ? Footprint(model) : Model{}, model.GetBounds().max,
+                         isSolid ? Overhead(model) : Bounds{}, isSolid ? Skirt(model, kVanTop) : Model{}});
     }
     // The noise seldom leaves 0.25..0.75.
     const float clumpsAbove = scattering.cover < 1 ? Lerp(0.72f, 0.28f, scattering.cover) : 0;
@@ -126,6 +130,7 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
         }
         if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) continue;
         obstacles.Add(kind.footprint, place, turn, scale);
+        branches.Add(kind.skirt, place, turn, scale);
         AddCrown(kind.crown, place, turn, scale);
         // Room for the walker between any two.
         taken.push_back({place, RadiusOf(kind.footprint.GetBounds()) * scale + 1.5f});

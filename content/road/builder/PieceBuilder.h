@@ -113,6 +113,8 @@ private:
     float paintLift = 0.015f;
     kit::Model roadSolid;
     kit::Model obstacles;
+    /// Trees' lowest boughs, which stop only a van.
+    kit::Model branches;
     kit::Model bounds;
     /// Only there at times, but always walked round.
     kit::Model houseSolids;

@@ -205,6 +205,7 @@ void PieceBuilder::BakeSolids() {
     plan.road = ToCollisionMesh(roadSolid);
     plan.terrain = ToCollisionMesh(land);
     plan.obstacles = ToCollisionMesh(obstacles);
+    if (!branches.faces.empty()) plan.branches = ToCollisionMesh(branches);
     plan.bounds = ToCollisionMesh(bounds);
     BakeNavigation(within(land, 0));
 }

@@ -64,6 +64,8 @@ void PiecePlan::Assemble(Object& root) const {
     AddSolid(root, "Terrain", terrain, isSandy ? surfaces::Sand() : surfaces::Grass(), SurfaceType::grass);
     AddSolid(root, "Bounds", bounds, Slick(), SurfaceType::grass).SetLayer(kIgnoreRaycastLayer);
     AddObstacle(root, obstacles, SurfaceType::concrete);
+    if (branches)
+        AddSolid(root, "Branches", branches, nullptr, SurfaceType::grass).SetLayer(Layer::Named(layers::kBranches));
     AddCrowns(root, crowns);
     for (const Fitting& fit : fittings) fit(root);
 }

@@ -39,6 +39,8 @@ struct PiecePlan {
     std::shared_ptr<const CollisionMesh> road;
     std::shared_ptr<const CollisionMesh> terrain;
     std::shared_ptr<const CollisionMesh> obstacles;
+    /// Where trees hang low enough to reach into a van's cab; nothing else meets them.
+    std::shared_ptr<const CollisionMesh> branches;
     /// Unseen, along the fences and far too high to get over.
     std::shared_ptr<const CollisionMesh> bounds;
     std::vector<Crown> crowns;

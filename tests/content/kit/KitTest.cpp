@@ -98,6 +98,22 @@ TEST(Kit, AFootprintLeavesOutWhatIsOverhead) {
     EXPECT_LT(Length(size - Vec3{0.4f, 6, 0.4f}), 0.01f);
 }
 
+TEST(Kit, ASkirtHangsFromTheLowestBranchesUpToTheTopItIsGivenAndIsMissingUnderAHighCrown) {
+    const auto pine = [](float crownFoot) {
+        return Block({-0.2f, 0, -0.2f}, {0.2f, 6, 0.2f}, kRed) +
+               Cone(1.5f, 0, 6 - crownFoot, kBlue).At(0, (crownFoot + 6) / 2, 0);
+    };
+    const Bounds skirt = Skirt(pine(2), 3).GetBounds();
+    EXPECT_NEAR(skirt.min.y, 2, 1e-4f);
+    EXPECT_NEAR(skirt.max.y, 3, 1e-4f);
+    // As wide as the lowest ring of branches, a decagon of 1.5 m.
+    for (const float reach : {skirt.Extents().x, skirt.Extents().z}) {
+        EXPECT_GT(reach, 1.2f);
+        EXPECT_LT(reach, 1.501f);
+    }
+    EXPECT_TRUE(Skirt(pine(3.5f), 3).faces.empty());
+}
+
 TEST(Kit, AFootprintLeavesRoomBetweenThingsThatStandApartAndNoneOverAMat) {
     const Model sign =
         Block({-1.6f, 0, -0.05f}, {-1.4f, 2.5f, 0.05f}, kRed) + Block({1.4f, 0, -0.05f}, {1.6f, 2.5f, 0.05f}, kRed) +
