@@ -133,6 +133,22 @@ private:
     Ref<Text> text;
 };
 
+/// Only as the van slows down, when getting out may be on the driver's mind; at speed it would only hide the view.
+class ExitReminder : public Component {
+public:
+    explicit ExitReminder(Object& shown) : reminder(shown) {}
+
+    void OnLateFrame() override {
+        const VEXO_CarController* car = PlayerCar();
+        const bool isShown = car && car->AbsoluteSpeed() < kShownBelowKmh;
+        if (reminder && reminder->IsActiveSelf() != isShown) reminder->SetActive(isShown);
+    }
+
+private:
+    static constexpr float kShownBelowKmh = 20;
+    Ref<Object> reminder;
+};
+
 void AddSpeedReadout(Object& root) {
     const float below = -(kMargin + theme::kStatusHeight + kGap);
     Text& text = AddTag(root, "", anchor::kTop, {0, below}, theme::kStrong.Sized(18));
@@ -154,6 +170,7 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
     AddSurface(reminder);
     AddParagraph(reminder, "To get out, stop and let go of the pedals", Sized(size.x - 2 * kGap, 0),
                  theme::kNote.In(theme::kText));
+    root.Add<ExitReminder>(reminder);
 
     Button& exit = AddButton(root, "Get out", first, {Glyph::Exit, Key::F, true});
     exit.onClick.Add(&changer, [&changer] { changer.ChangeController(false); });

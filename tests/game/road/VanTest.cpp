@@ -234,8 +234,11 @@ TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
 
     Board();
     EXPECT_FALSE(Walker().IsActive() || Shows("Slot1"));
-    Walk(4);
+    EXPECT_TRUE(Shows("ExitReminder"));
+    Walk(6);
     EXPECT_GT(Distance(Van().Position(), parked), 3);
+    // At speed the reminder of how to get out gives the view back.
+    EXPECT_FALSE(Shows("ExitReminder"));
     Press(Key::F);
     EXPECT_TRUE(IsPlayerInCar());
 
