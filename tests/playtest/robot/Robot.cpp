@@ -92,7 +92,9 @@ bool Robot::TakeOut(const ObjectData* kind) {
 
 bool Robot::ChooseWeapon(WeaponType type) {
     if (IsInHands(type)) return true;
+    // A frame with every finger up, or a finger still down from pouring would only slide onto the button.
     controls->Rest();
+    Step();
     const char* card = type == WeaponType::Colt ? "Colt" : type == WeaponType::Machete ? "Machete" : "Bare hands";
     return Press("Weapons") && Press(card) && WaitFor("the weapon", [type] { return IsInHands(type); });
 }
