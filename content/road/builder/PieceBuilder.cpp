@@ -77,7 +77,8 @@ void PieceBuilder::Lay(const Model& model, const Spot& spot, float heading) {
     const auto under = [&](const Vec3& local) { return ground.At(ground.SpotAt((mark * Mark{local}).position)); };
     const Vec3 front = under(kForward * reach.z), back = under(-kForward * reach.z);
     const Vec3 up = Cross(front - back, under(kRight * reach.x) - under(-kRight * reach.x));
-    Place(model, (front + back) * 0.5f, LookRotation(front - back, Normalized(up)), Solid::Footprint);
+    // A wreck's load and roof overhang its wheels, and would otherwise take in a van that drives at them.
+    Place(model, (front + back) * 0.5f, LookRotation(front - back, Normalized(up)), Solid::Footprint, true);
 }
 
 void PieceBuilder::Plant(const Model& model, const Spot& spot, float heading, Solid solid) {
@@ -281,13 +282,14 @@ void PieceBuilder::Spread(Batch batch, const Model& model) {
     for (const Face& face : model.faces) BatchAt(batch, face.Center().z).faces.push_back(face);
 }
 
-void PieceBuilder::Place(const Model& model, const Vec3& position, const Quat& rotation, Solid solid) {
+void PieceBuilder::Place(const Model& model, const Vec3& position, const Quat& rotation, Solid solid, bool withSkirt) {
     BatchAt(kMiddle, position.z).Add(model, position, rotation);
     const Model footprint = Footprint(model);
     const Bounds area = footprint.GetBounds();
     taken.push_back({position + rotation * area.Center(), RadiusOf(area)});
     if (solid == Solid::None || ground.BeyondFence(ground.SpotAt(position)) > RadiusOf(area) + kOutOfReach) return;
     obstacles.Add(solid == Solid::Mesh ? model : footprint, position, rotation);
+    if (withSkirt) obstacles.Add(Skirt(model, kVanTop), position, rotation);
 }
 
 void PieceBuilder::AddCrown(const Bounds& crown, const Vec3& place, const Quat& turn, float scale) {

@@ -87,7 +87,8 @@ private:
 
     kit::Model& BatchAt(Batch batch, float z);
     void Spread(Batch batch, const kit::Model& model);
-    void Place(const kit::Model& model, const Vec3& position, const Quat& rotation, Solid solid);
+    void Place(const kit::Model& model, const Vec3& position, const Quat& rotation, Solid solid,
+               bool withSkirt = false);
     /// Of a model standing upright, grown to `scale`.
     void AddCrown(const Bounds& crown, const Vec3& place, const Quat& turn, float scale);
     bool IsFree(const Vec3& place, Detail detail) const;
