@@ -2,6 +2,7 @@
 #include "content/models/Figures.h"
 #include "content/road/pieces/Dressing.h"
 #include "content/road/pieces/Plans.h"
+#include "game/road/props/OnlyPlayerLayer.h"
 #include "game/road/props/TraderTrigger.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +24,17 @@ Fitting Stallholder(const Mark& stall, Figure figure) {
         AddBoxCollider(trader, {{-1.2f, 0, -0.4f}, {1.2f, 2.1f, 1.45f}}).SetTrigger(true);
         trader.Add<Outline>();
         trader.Add<TraderTrigger>().isUseWithoutItem = true;
+        // Unseen, over the counter and the side boards up to the awning: the walker deals across the counter and
+        // does not jump over it to stand beside him.
+        Object& screen = trader.AddChild("Counter screen");
+        screen.Add<OnlyPlayerLayer>();
+        constexpr float kTop = 3.2f;
+        AddBoxCollider(screen, {{-2.02f, models::kCounterHeight, 0.5f}, {2.02f, kTop, 1.3f}});
+        for (const float side : {-1.0f, 1.0f}) {
+            const float inner = side * 1.84f, outer = side * 2.02f;
+            AddBoxCollider(screen, {{std::min(inner, outer), models::kCounterHeight - 0.1f, -1.3f},
+                                    {std::max(inner, outer), kTop, 1.3f}});
+        }
     };
 }
 

@@ -167,6 +167,25 @@ protected:
         }
     }
 
+    /// Over the counter and round its ends alike, something that stops the walker lies between him and the trader.
+    void CheckTheCounterIsNotClimbed() const {
+        const Layer walker = Layer::Named(layers::kPlayer);
+        LayerMask stops;
+        for (int index = 0; index < Layer::kCount; ++index) {
+            if (Physics::LayersCollide(walker, Layer{index})) stops = stops.With(Layer{index});
+        }
+        for (const auto& trader : All<TraderTrigger>()) {
+            const Object& stall = trader->Owner();
+            const Point keeper = stall.TransformPoint({0, 1.5f, 0});
+            for (const Vec3& from : {Vec3{0, 1.8f, 2.5f}, Vec3{-3, 1.6f, 0}, Vec3{3, 1.6f, 0}}) {
+                const Point start = stall.TransformPoint(from);
+                const auto hit =
+                    Physics::Raycast(start, keeper - start, Distance(start, keeper) - 0.5f, {stops, Triggers::Ignore});
+                EXPECT_TRUE(hit) << "from " << from.x << ", " << from.z;
+            }
+        }
+    }
+
     TestWorld test;
     Ref<WayPiece> piece;
     std::shared_ptr<const Course> course;
@@ -181,6 +200,7 @@ TEST_P(EachPiece, JoinsUnseenAndCanBeDrivenAndSearched) {
     CheckTheRunOut();
     CheckWhatThereIsToFind();
     test.RunSeconds(0.5);
+    CheckTheCounterIsNotClimbed();
     EXPECT_TRUE(test.log.Errors().empty());
 }
 
