@@ -13,6 +13,7 @@
 #include "content/story/Story.h"
 #include "content/story/Town.h"
 #include "game/player/PlayerStats.h"
+#include "game/road/House.h"
 #include "game/road/SpawnPieceTrigger.h"
 #include "game/road/Tags.h"
 #include "game/road/WayPiece.h"
@@ -127,6 +128,8 @@ public:
         WaySpawnManager& generator = *WaySpawnManager::Instance;
         if (piece.recipe) generator.SpawnUniquePiece(*piece.recipe, *generator.GetLastWayPiece());
         Object& root = piece.recipe ? generator.GetLastWayPiece()->Owner() : generator.GetCurrentWayPiece()->Owner();
+        // A unique piece gets none, but it is round a house that a player walks most.
+        for (const auto& house : root.GetAllInChildren<House>(Inactive::Include)) house->Owner().SetActive(true);
         origin = root.Position();
         pieceRoot = &root;
         course = root.Require<road::RoadCourse>().course;
