@@ -93,6 +93,9 @@ struct CamperFittings {
     Vec3 doorstep;    ///< on the ground, in front of the door
     Vec3 standPoint;  ///< on the floor behind the seats, with standing room
     BodyBox seat;     ///< around the driver's seat and the wheel; clear of the body's colliders, as are those below
+    /// Over the seat backs: it keeps the walker from climbing onto the seats, with his head in the cab's roof, but
+    /// stops no look, so that the radio can be reached from anywhere behind them.
+    BodyBox seatGuard;
     BodyBox radio;
     BodyBox filler;      ///< outside, on the right behind the side door
     BodyBox batteryBay;  ///< outside, on the right behind the front wheel

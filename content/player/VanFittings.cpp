@@ -8,6 +8,7 @@
 #include "game/road/car/FuelTankOnCar.h"
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
+#include "game/road/props/OnlyPlayerLayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Outline.h"
@@ -78,6 +79,13 @@ void AddCover(Object& van, const models::CamperFittings& places) {
     cover.SetLayer(Layer::Named(layers::kViewObstacles));
 }
 
+/// Only the walker meets it, so that every look over the seat backs goes on to the dashboard.
+void AddSeatGuard(Object& van, const models::BodyBox& box) {
+    Object& guard = van.AddChild("Seat Guard", box.center, box.rotation);
+    guard.Add<BoxCollider>().SetSize(box.size);
+    guard.Add<OnlyPlayerLayer>();
+}
+
 }  // namespace
 
 BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox& box) {
@@ -92,6 +100,7 @@ VanFittings FitOutVan(Object& van) {
     AddSideDoor(van, places.sideDoor);
     AddCrashTrigger(van);
     AddCover(van, places);
+    AddSeatGuard(van, places.seatGuard);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
             .seat = AddSeat(van, places.seat),

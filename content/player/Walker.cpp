@@ -90,8 +90,7 @@ void AddHands(Camera& camera, PlayerCharacter& body) {
 
     auto& pointing = hands.Add<PlayerInteract>();
     pointing.cam = camera;
-    pointing.interactableMask =
-        layers::Seen().Without(Layer::Named(layers::kPlayer)).Without(Layer::Named(layers::kOnlyPlayer));
+    pointing.interactableMask = layers::Seen().Without(Layer::Named(layers::kPlayer));
     auto& usable = hands.Add<PlayerUsable>();
     usable.cam = camera;
     // As far as a take reaches: at two metres a battery tray that the crosshair lay on, and that the walker stood as

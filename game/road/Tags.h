@@ -27,9 +27,12 @@ inline constexpr const char* kBranches = "Branches";
 /// Knocked props that the car has shaken off: it passes through them.
 inline constexpr const char* kDebris = "Debris";
 
-/// What a glance or a shot meets: all that rays see by default but the trees' crowns and boughs.
+/// What a glance or a shot meets: all that rays see by default but the trees' crowns and boughs and the walls that
+/// only stop the walker.
 inline LayerMask Seen() {
-    return kDefaultRaycastLayers.Without(Layer::Named(kFoliage)).Without(Layer::Named(kBranches));
+    return kDefaultRaycastLayers.Without(Layer::Named(kFoliage))
+        .Without(Layer::Named(kBranches))
+        .Without(Layer::Named(kOnlyPlayer));
 }
 }  // namespace layers
 

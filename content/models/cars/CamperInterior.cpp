@@ -229,9 +229,6 @@ std::vector<BodyBox> FurnitureBoxes() {
             BoxBetween({-kInner, kFloor, kBenchFront}, {-0.4f, kTableTop.y, -0.08f}),
             // One box under both seats leaves no gap between them for a thing to be lost in.
             BoxBetween({-0.92f, kFloor, 0.62f}, {0.92f, kDriverSeat.y, 1.72f}),
-            // Keeps the walker from climbing onto the seats, with its head in the cab's roof, yet lets a look from
-            // behind them reach the radio.
-            BoxBetween({-0.92f, kDriverSeat.y, 0.62f}, {0.92f, 1.8f, 0.9f}),
             // The dashboard's back, which the box under the windscreen does not reach.
             BoxBetween({-0.95f, 1.1f, 1.64f}, {0.95f, kBelt + 0.01f, 1.72f})};
 }

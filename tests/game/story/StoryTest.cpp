@@ -168,6 +168,26 @@ TEST_F(StoryTest, TheBatteryTrayIsOfferedFromAsFarAsAnythingCanBeTaken) {
     }
 }
 
+TEST_F(StoryTest, TheRadioIsOfferedOverTheSeatBacksFromAnywhereBehindThem) {
+    Begin(kFixRadio);
+    Fetch(The<RadioTransistor>());
+    const Vec3 stand = models::GetCamperFittings().standPoint;
+    for (const Vec3& aside : {Vec3{}, Vec3{-0.3f, 0, -0.2f}, Vec3{0.3f, 0, -0.2f}}) {
+        StandByVan(stand + aside);
+        LookAt(The<RadioFixTrigger>());
+        const ObjectForUse* usable = PlayerInteract::Instance->Owner().Require<PlayerUsable>().UsableObject();
+        EXPECT_EQ(usable, &The<RadioFixTrigger>()) << aside.x << ", " << aside.z;
+    }
+    // And the walker still cannot climb over them into the cab.
+    StandByVan(stand);
+    LookAt(Van().TransformPoint(models::GetCamperFittings().seat.center));
+    hands::Hold(Key::W);
+    hands::Press(Key::Space);
+    RunSeconds(1.5);
+    hands::Release(Key::W);
+    EXPECT_LT(Van().InverseTransformPoint(Walker().Position()).z, models::GetCamperFittings().seatGuard.center.z);
+}
+
 TEST_F(StoryTest, NothingOfALaterMissionCanBeReachedAtTheStart) {
     Begin(kFindKey);
     const auto isArmed = [](const Component* thing) { return thing->Owner().Require<Collider>().IsActiveAndEnabled(); };
