@@ -16,6 +16,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/weapons/WeaponManager.h"
+#include "game/road/FuelRescue.h"
 #include "game/road/WayDistanceManager.h"
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
@@ -104,6 +105,7 @@ WaySpawnManager& AddRoad(SceneBuilder& scene) {
     generator.fuelData = items::Fuel();
     generator.distanceBeforeTrader = 1750;
     generator.spawnEnemyChancePercent = 85;
+    root.Add<FuelRescue>();
     return generator;
 }
 

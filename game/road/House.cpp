@@ -34,6 +34,10 @@ void House::SpawnItems() {
     SpawnRandomItems();
 }
 
+void House::SpawnFuel() {
+    if (HouseSpawnItemPoint* point = SpawnAtRandomPoint(fuelData)) fuelPoint = point;
+}
+
 void House::SpawnUniqueItem(const ObjectData* data) {
     uniqueItemPointPoint = SpawnAtRandomPoint(data);
     fuelPoint = nullptr;

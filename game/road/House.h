@@ -20,6 +20,8 @@ class House : public Component {
 public:
     /// Random loot, and a canister when the car is running dry.
     void SpawnItems();
+    /// A canister, whatever the tank holds.
+    void SpawnFuel();
     /// The story's item and random loot, but never a canister.
     void SpawnUniqueItem(const ObjectData* data);
     void SpawnRandomItems();

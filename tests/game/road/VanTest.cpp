@@ -1,4 +1,6 @@
 #include "content/road/Pieces.h"
+#include "game/player/items/Items.h"
+#include "game/road/House.h"
 #include "game/road/SpawnPieceTrigger.h"
 #include "game/road/Tags.h"
 #include "game/road/car/OpenCarDoor.h"
@@ -413,6 +415,59 @@ TEST_F(VanTest, AQueuedPieceGoesBeforeADueTraderWhoComesNext) {
     EXPECT_EQ(placed.at(0), road::FirstPieces().back().Name());
     EXPECT_EQ(placed.at(1), "trader");
     EXPECT_NE(placed.at(2), "trader");
+}
+
+TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
+    WaySpawnManager& road = *WaySpawnManager::Instance;
+    road.SpawnNextPiece(*road.GetLastWayPiece());
+    std::vector<Ref<House>> houses;
+    for (const Ref<WayPiece>& piece : road.ActualPieces()) {
+        for (const Ref<House>& house : piece->Owner().GetAllInChildren<House>(Inactive::Include))
+            houses.push_back(house);
+    }
+    const auto canisters = [&] {
+        return std::ranges::count_if(
+            houses, [](const Ref<House>& house) { return house->Owner().GetInChildren<FuelCanister>() != nullptr; });
+    };
+    ASSERT_EQ(canisters(), 0);
+    const auto isShut = [](const Ref<House>& house) { return !house->Owner().IsActiveSelf(); };
+    const auto byDistance = [&](const Ref<House>& house) {
+        return Distance(house->Owner().Position(), Van().Position());
+    };
+    std::ranges::sort(houses, {}, byDistance);
+    const auto shut = std::ranges::find_if(houses, isShut);
+    ASSERT_NE(shut, houses.end());
+    const Ref<House> inSight = *shut;
+
+    // The story empties the tank with the engine off, and that is no van running dry.
+    PlayerCar()->KillEngine();
+    Litres() = 0;
+    RunSeconds(1);
+    EXPECT_EQ(canisters(), 0);
+
+    Litres() = 1;
+    Board();
+    Press(Key::F);
+    RunSeconds(1);
+    ASSERT_FALSE(IsPlayerInCar());
+    ASSERT_TRUE(PlayerCar()->engineRunning);
+    LookAt(inSight->Owner().Position());
+    // Idling burns a litre an hour.
+    Litres() = 0.0005f;
+    RunSeconds(3);
+    EXPECT_EQ(Litres(), 0);
+    EXPECT_TRUE(isShut(inSight));
+    EXPECT_EQ(canisters(), 1);
+    const auto given = std::ranges::find_if(
+        houses, [](const Ref<House>& house) { return house->Owner().GetInChildren<FuelCanister>() != nullptr; });
+    const auto eligible = std::ranges::find_if(houses, [&](const Ref<House>& house) { return house != inSight; });
+    EXPECT_EQ(*given, *eligible);
+
+    // With that canister still lying in its house, running dry again gives no other.
+    Litres() = 0.0005f;
+    PlayerCar()->StartEngine();
+    RunSeconds(3);
+    EXPECT_EQ(canisters(), 1);
 }
 
 TEST_F(VanTest, TheRadioHissesUntilItIsTunedAndThenPlaysTuneAfterTune) {
