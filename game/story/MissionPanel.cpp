@@ -46,6 +46,8 @@ void MissionPanel::FinishMission(Mission& mission) {
 }
 
 void MissionPanel::UpdateMissionValues(const std::string& newValues) {
+    // During an announcement the title is empty, and the line waits with it: the mission's own copy is shown after.
+    if (missionHeaderText->GetText().empty()) return;
     missionValuesText->SetText(newValues);
 }
 

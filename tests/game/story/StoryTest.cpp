@@ -155,6 +155,24 @@ TEST_F(StoryTest, OnceTheLastMissionIsDoneTheScreenSaysTheStoryIsOverAndACardSta
     EXPECT_EQ(panel.missionValuesText->GetText(), kEnding.card.hint);
 }
 
+TEST_F(StoryTest, TheMissionPanelStaysEmptyWhileAMissionIsAnnounced) {
+    Begin(kHitTheRoad);
+    RunSeconds(4);
+    Play(kHitTheRoad);
+    const MissionPanel& panel = *MissionPanel::OnHud();
+    bool announced = false, blankDuringIt = true;
+    for (double t = 0; t < 6.5; t += 0.1) {
+        RunSeconds(0.1);
+        if (panel.informPanel->informText->GetText() != kMissionTexts[kDriveForward].title) continue;
+        announced = true;
+        blankDuringIt &= panel.missionHeaderText->GetText().empty() && panel.missionValuesText->GetText().empty();
+    }
+    EXPECT_TRUE(announced);
+    EXPECT_TRUE(blankDuringIt);
+    EXPECT_EQ(panel.missionHeaderText->GetText(), kMissionTexts[kDriveForward].title);
+    EXPECT_EQ(panel.missionValuesText->GetText(), "2000 m");
+}
+
 TEST_F(StoryTest, TheBatteryTrayIsOfferedFromAsFarAsAnythingCanBeTaken) {
     Begin(kInsertAccumulator);
     Fetch(The<ItemAccumulator>());
