@@ -44,7 +44,8 @@ public:
     bool Rise(double height) { return !Travel(kUpward * height); }
     /// Drops by `depth`, or by up to `reach` if there is ground within that. Returns the ground.
     const Shape* Descend(double depth, double reach);
-    void NudgeLightBodies() const;
+    /// Across `way`, so that what lies in the walker's path is cleared from it rather than driven on ahead of him.
+    void NudgeLightBodies(const btVector3& way) const;
 
     btVector3 position;
 
@@ -205,12 +206,17 @@ const Shape* Stride::Descend(double depth, double reach) {
     return isWedged ? bump->shape : nullptr;
 }
 
-void Stride::NudgeLightBodies() const {
+void Stride::NudgeLightBodies(const btVector3& way) const {
+    const btVector3 ahead = Level(way).safeNormalize();
     for (const Shape* shape : obstacles.lightShapes) {
         if (!Closest(Capsule(), shape->Whole(), 0)) continue;
         Body& body = *shape->GetBody();
-        const btVector3 away = Level(body.Center() - position).safeNormalize();
-        body.velocity.linear += away * std::max(0.0, kNudgeSpeed - body.velocity.linear.dot(away));
+        const btVector3 off = Level(body.Center() - position);
+        btVector3 aside = off - ahead * off.dot(ahead);
+        // Dead ahead, to the walker's right.
+        if (aside.length2() < kNegligible * kNegligible) aside = {ahead.z(), 0, -ahead.x()};
+        aside.safeNormalize();
+        body.velocity.linear += aside * std::max(0.0, kNudgeSpeed - body.velocity.linear.dot(aside));
         body.WakeUp();
     }
 }
@@ -233,7 +239,7 @@ void CharacterController::Move(const Vec3& motion) {
     stride.LeaveOverlaps();
     if (const Vec3 way = Flat(motion); way != Vec3{}) {
         stride.Walk(Wide(way), grounded);
-        stride.NudgeLightBodies();
+        stride.NudgeLightBodies(Wide(way));
     }
 
     const Shape* below = nullptr;

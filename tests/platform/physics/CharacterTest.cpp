@@ -137,6 +137,28 @@ TEST_F(Character, StepsIntoAParkedVanThroughALowDoorWithoutShovingIt) {
     EXPECT_LT(Distance(van.body->Position(), parked), 1e-4);
 }
 
+TEST_F(Character, NudgesALightThingInItsPathAsideRatherThanDrivingItOnAhead) {
+    for (const float offset : {0.0f, -0.15f, 0.25f}) {
+        Return();
+        RigidBody& can = Crate({offset, 0.2f, 2}, {0.2f, 0.4f, 0.3f}, 2);
+        world.RunSeconds(0.5);
+        const Point lying = can.Position();
+        walker.Sprint();
+        Walk(kForward, 1.5);
+        walker.StopSprinting();
+        Walk({}, 2);
+        const Vec3 moved = can.Position() - lying;
+        EXPECT_GT(Feet().z, 4) << offset << " m to the side";
+        EXPECT_LT(std::abs(moved.z), 0.3f) << offset << " m to the side";
+        // Out of the way, and to the side that it lay on.
+        EXPECT_GT(std::abs(moved.x), 0.2f) << offset << " m to the side";
+        if (offset != 0) {
+            EXPECT_EQ(Sign(moved.x), Sign(offset)) << offset << " m to the side";
+        }
+        can.Owner().Destroy();
+    }
+}
+
 TEST_F(Character, NeverStandsOnTheTopOfAThinFenceAndIsStoppedByIt) {
     // A fence is solid as one upright sheet from the ground to the tops of its posts.
     constexpr float kTop = 1.3f;
