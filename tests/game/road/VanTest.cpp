@@ -425,10 +425,10 @@ TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
         for (const Ref<House>& house : piece->Owner().GetAllInChildren<House>(Inactive::Include))
             houses.push_back(house);
     }
-    const auto canisters = [&] {
-        return std::ranges::count_if(
-            houses, [](const Ref<House>& house) { return house->Owner().GetInChildren<FuelCanister>() != nullptr; });
+    const auto holdsCanister = [](const Ref<House>& house) {
+        return house->Owner().GetInChildren<FuelCanister>() != nullptr;
     };
+    const auto canisters = [&] { return std::ranges::count_if(houses, holdsCanister); };
     ASSERT_EQ(canisters(), 0);
     const auto isShut = [](const Ref<House>& house) { return !house->Owner().IsActiveSelf(); };
     const auto byDistance = [&](const Ref<House>& house) {
@@ -458,10 +458,9 @@ TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
     EXPECT_EQ(Litres(), 0);
     EXPECT_TRUE(isShut(inSight));
     EXPECT_EQ(canisters(), 1);
-    const auto given = std::ranges::find_if(
-        houses, [](const Ref<House>& house) { return house->Owner().GetInChildren<FuelCanister>() != nullptr; });
-    const auto eligible = std::ranges::find_if(houses, [&](const Ref<House>& house) { return house != inSight; });
-    EXPECT_EQ(*given, *eligible);
+    // The nearest house but the one in sight.
+    const Ref<House> nearestOutOfSight = houses.front() != inSight ? houses.front() : houses.at(1);
+    EXPECT_TRUE(holdsCanister(nearestOutOfSight));
 
     // With that canister still lying in its house, running dry again gives no other.
     Litres() = 0.0005f;
