@@ -12,6 +12,8 @@ namespace ll::road {
 inline constexpr float kAsphaltHalfWidth = 3.8f;
 /// To the outer edge of the gravel shoulder.
 inline constexpr float kRoadHalfWidth = 5.4f;
+/// How high over the centre line a reset puts the van's middle.
+inline constexpr float kResetLift = 0.9f;
 /// The road is straight between cross-sections this far apart.
 inline constexpr float kRowLength = 4;
 

@@ -8,6 +8,7 @@
 #include "content/player/Walker.h"
 #include "content/player/Weapons.h"
 #include "content/road/Pieces.h"
+#include "content/road/ResetPointFollower.h"
 #include "content/sounds/EngineSounds.h"
 #include "content/sounds/SoundRigs.h"
 #include "content/story/Story.h"
@@ -106,6 +107,7 @@ WaySpawnManager& AddRoad(SceneBuilder& scene) {
     generator.distanceBeforeTrader = 1750;
     generator.spawnEnemyChancePercent = 85;
     root.Add<FuelRescue>();
+    root.Add<road::ResetPointFollower>();
     return generator;
 }
 

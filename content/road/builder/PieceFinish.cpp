@@ -126,7 +126,7 @@ void PieceBuilder::AddMarkerPosts() {
 
 /// The spawn trigger, the reset point just past it, and the barricade that closes the road there later on.
 void PieceBuilder::AddRunOut() {
-    constexpr float kResetPast = 9, kResetLift = 0.9f;
+    constexpr float kResetPast = 9;
     const std::optional<float> roadStart = ground.Lie().roadStart;
     const float z = roadStart.value_or(Length() - kRunOut);
     plan.resetPoint = plan.course->At(z + kResetPast) + kUp * kResetLift;

@@ -1,3 +1,4 @@
+#include "content/road/Course.h"
 #include "content/road/Pieces.h"
 #include "game/player/items/Items.h"
 #include "game/road/House.h"
@@ -282,6 +283,40 @@ TEST_F(VanTest, TheResetPutsTheVanOnTheRoadAndThenMakesItselfWait) {
     EXPECT_FALSE(resetsFromItsRoof());
     RunSeconds(10);
     EXPECT_TRUE(resetsFromItsRoof());
+}
+
+TEST_F(VanTest, AResetGoesBackOnlyTheFewMetresBeforeTheVanLeftTheRoad) {
+    Board();
+    const double start = WaySpawnManager::Instance->GetCurrentCarResetPoint()->Position().z;
+    RigidBody& van = Van().Require<RigidBody>();
+    const auto resetFrom = [&](const Point& place, const Quat& pose) {
+        van.SetPose(place, pose);
+        van.SetVelocity({});
+        RunSeconds(1);
+        Press(Key::Backspace);
+        RunSeconds(0.2);
+        return Van().Position();
+    };
+
+    // Upright on the asphalt 200 m on, then on its roof in the grass 30 m further, as after a crash off a bend.
+    van.SetPose(*road::CentreLineAt(start + 200) + Vec3{1.5f, road::kResetLift, 0}, Quat{});
+    RunSeconds(1);
+    const Point centre = *road::CentreLineAt(start + 196);
+    const Point back = resetFrom(*road::CentreLineAt(start + 230) + Vec3{14, 3, 0}, Euler(0, 0, 180));
+    EXPECT_NEAR(back.z, centre.z, 1);
+    EXPECT_NEAR(back.x, centre.x, 0.3);
+    EXPECT_GT(Van().Up().y, 0.9f);
+
+    // Upright in the grass, or on its roof on the road, the van takes the point no further.
+    const struct {
+        Vec3 offRoad;
+        Quat pose;
+    } kStrays[] = {{{12, 1, 0}, Quat{}}, {{0, 1.5f, 0}, Euler(0, 0, 180)}};
+    for (const auto& stray : kStrays) {
+        SCOPED_TRACE(testing::Message() << stray.offRoad.x);
+        RunSeconds(10);
+        EXPECT_NEAR(resetFrom(*road::CentreLineAt(start + 260) + stray.offRoad, stray.pose).z, centre.z, 1);
+    }
 }
 
 TEST_F(VanTest, StoppedWithNeitherPedalPressedTheVanStandsOnItsHandbrake) {
