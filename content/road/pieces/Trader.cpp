@@ -20,8 +20,9 @@ Fitting Stallholder(const Mark& stall, Figure figure) {
     return [stall, figure](Object& root) {
         Object& trader = root.AddChild("Trader", stall.position, stall.Rotation());
         AddFigure(trader, figure);
-        // It reaches over the counter, so that he can be spoken to from anywhere in front of it.
-        AddBoxCollider(trader, {{-1.2f, 0, -0.4f}, {1.2f, 2.1f, 1.45f}}).SetTrigger(true);
+        // It reaches over the counter and past the side boards, so that he can be spoken to from anywhere in front of
+        // the stall and from either end of it.
+        AddBoxCollider(trader, {{-2.1f, 0, -0.4f}, {2.1f, 2.1f, 1.6f}}).SetTrigger(true);
         trader.Add<Outline>();
         trader.Add<TraderTrigger>().isUseWithoutItem = true;
         // Unseen, over the counter and the side boards up to the awning: the walker deals across the counter and

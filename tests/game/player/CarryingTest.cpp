@@ -1,4 +1,5 @@
 #include "game/player/ObjectView.h"
+#include "game/player/PlayerUsable.h"
 #include "game/player/items/Items.h"
 #include "game/player/weapons/WeaponManager.h"
 #include "game/road/House.h"
@@ -161,6 +162,20 @@ TEST_F(CarryingTest, TheTraderBuysValuablesAndLeavesTheFuel) {
 
     ASSERT_TRUE(hands::ClickWidget("Close"));
     EXPECT_TRUE(Shows("Use"));
+}
+
+TEST_F(CarryingTest, TheTraderIsSpokenToAcrossHisCounterAndFromEitherEndOfIt) {
+    WaySpawnManager::Instance->distanceBeforeTrader = 0;
+    const TraderTrigger& trader = TravelTo<TraderTrigger>();
+    const Object& stall = trader.Owner();
+    // In front, at the counter's ends and beside the side boards, about a pace away.
+    const Vec3 kPlaces[] = {{0, 0, 3.6f}, {3.4f, 0, 2.6f}, {-3.4f, 0, 2.6f}, {3.6f, 0, 0.4f}, {-3.6f, 0, 0.4f}};
+    for (const Vec3& place : kPlaces) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.z);
+        StandAt(stall.TransformPoint(place));
+        LookAt(stall.TransformPoint({0, 1.4f, 0}));
+        EXPECT_EQ(Walker().GetInChildren<PlayerUsable>()->UsableObject(), &trader);
+    }
 }
 
 TEST_F(CarryingTest, APourAddsTwoLitresUpToTheTanksSize) {
