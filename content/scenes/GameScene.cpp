@@ -11,6 +11,7 @@
 #include "content/road/ResetPointFollower.h"
 #include "content/sounds/EngineSounds.h"
 #include "content/sounds/SoundRigs.h"
+#include "content/story/Indicators.h"
 #include "content/story/Story.h"
 #include "content/vehicles/Cameras.h"
 #include "content/vehicles/Cars.h"
@@ -106,7 +107,7 @@ WaySpawnManager& AddRoad(SceneBuilder& scene) {
     generator.fuelData = items::Fuel();
     generator.distanceBeforeTrader = 1750;
     generator.spawnEnemyChancePercent = 85;
-    root.Add<FuelRescue>();
+    root.Add<FuelRescue>().pointOut = [](Object& canister) { story::AddIndicator(canister, 0.2f).SetActive(true); };
     root.Add<road::ResetPointFollower>();
     return generator;
 }

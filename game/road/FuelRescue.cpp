@@ -61,8 +61,16 @@ void FuelRescue::OnFrame() {
             house->Owner().SetActive(true);
             house->SpawnItems();
         }
+        PointOutCanister(*house);
         isWaiting = false;
     }
+}
+
+void FuelRescue::PointOutCanister(const House& house) const {
+    FuelCanister* canister = house.Owner().GetInChildren<FuelCanister>();
+    if (!canister || !pointOut) return;
+    // On the marker that shows only while the canister lies, so that the mark goes with the first take.
+    pointOut(canister->lyingMarker ? *canister->lyingMarker : canister->Owner());
 }
 
 bool FuelRescue::IsAnyCanisterAbout() {

@@ -7,6 +7,7 @@
 #include "game/road/car/OpenCarDoor.h"
 #include "game/road/car/RadioController.h"
 #include "game/road/props/TraderTrigger.h"
+#include "game/story/Indicator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
@@ -496,12 +497,26 @@ TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
     // The nearest house but the one in sight.
     const Ref<House> nearestOutOfSight = houses.front() != inSight ? houses.front() : houses.at(1);
     EXPECT_TRUE(holdsCanister(nearestOutOfSight));
+    // Pointed out, for a player who would not know which house to search, until it is taken.
+    const Ref<FuelCanister> given = nearestOutOfSight->Owner().GetInChildren<FuelCanister>();
+    const auto isPointedOut = [&] {
+        const Indicator* mark = given->Owner().GetInChildren<Indicator>();
+        return mark && mark->Owner().IsActive();
+    };
+    EXPECT_TRUE(isPointedOut());
 
     // With that canister still lying in its house, running dry again gives no other.
     Litres() = 0.0005f;
     PlayerCar()->StartEngine();
     RunSeconds(3);
     EXPECT_EQ(canisters(), 1);
+
+    StandAt(given->Owner().Position() - kForward * 1.2f);
+    LookAt(given->Owner().Position());
+    Press(Key::E);
+    RunSeconds(0.5);
+    EXPECT_EQ(HeldObject(), given.Get());
+    EXPECT_FALSE(isPointedOut());
 }
 
 TEST_F(VanTest, TheRadioHissesUntilItIsTunedAndThenPlaysTuneAfterTune) {
