@@ -38,7 +38,20 @@ void SpawnPieceTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void SpawnPieceTrigger::OnCollisionEnter(const Collision& collision) {
-    WarnIfWalker(collision.collider->Owner());
+    Object& other = collision.collider->Owner();
+    WarnIfWalker(other);
+    if (other.HasTag(tags::kPlayer)) walkerAgainst = other;
+}
+
+void SpawnPieceTrigger::OnCollisionExit(const Collision& collision) {
+    if (walkerAgainst.Get() == &collision.collider->Owner()) walkerAgainst = {};
+}
+
+void SpawnPieceTrigger::OnFrame() {
+    if (thisCollider && thisCollider->IsTrigger()) walkerAgainst = {};
+    // A walker who keeps on into the wall would otherwise see the reason only for its first few seconds.
+    if (walkerAgainst && CharacterCanvas::Instance && !CharacterCanvas::Instance->IsShowingNoWayWarning())
+        WarnIfWalker(*walkerAgainst);
 }
 
 void NoWayWithoutCarCollider::OnTriggerEnter(Collider& other) {

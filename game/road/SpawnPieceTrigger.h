@@ -15,10 +15,14 @@ public:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+    /// Warns again for as long as the walker stays against the wall.
+    void OnFrame() override;
 
 private:
     Ref<WayPiece> thisWayPiece;
     Ref<Collider> thisCollider;
+    Ref<Object> walkerAgainst;
 };
 
 /// Marks the inactive wall that closes a piece once it lies behind the car.

@@ -71,6 +71,10 @@ void CharacterCanvas::ShowNoWayWithoutRVPanel() {
     Run(ShowNoWayPanel());
 }
 
+bool CharacterCanvas::IsShowingNoWayWarning() const {
+    return noWayWithoutRVPanel && noWayWithoutRVPanel->IsActiveSelf();
+}
+
 void CharacterCanvas::ShowNoEmptySlotWarning() {
     Run(ShowNoSlotWarning());
 }

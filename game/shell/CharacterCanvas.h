@@ -52,6 +52,7 @@ public:
 
     /// Warnings last a few seconds. One asked for while driving is dropped.
     void ShowNoWayWithoutRVPanel();
+    bool IsShowingNoWayWarning() const;
     void ShowNoEmptySlotWarning();
 
     void OnCreate() override;

@@ -410,9 +410,19 @@ TEST_F(VanTest, TheNewestSpawnTriggerIsAWallOnFoot) {
     const double z = wall.Require<Collider>().GetBounds().min.z;
     StandAt(*road::CentreLineAt(z - 2));
     LookAt(Eye().Position() + kForward);
-    Walk(2);
-    EXPECT_LT(Walker().Position().z, z);
-    EXPECT_TRUE(Shows("NoWayWithoutRV"));
+    // The warning lasts as long as he walks into the wall, and not just the first 3 s of it.
+    hands::Hold(Key::W);
+    for (int seconds = 2; seconds <= 8; seconds += 2) {
+        RunSeconds(2);
+        EXPECT_LT(Walker().Position().z, z);
+        EXPECT_TRUE(Shows("NoWayWithoutRV")) << "after " << seconds << " s";
+    }
+    hands::Release(Key::W);
+    hands::Hold(Key::S);
+    RunSeconds(1);
+    hands::Release(Key::S);
+    RunSeconds(3);
+    EXPECT_FALSE(Shows("NoWayWithoutRV"));
 }
 
 TEST_F(VanTest, TradersComeAtEveryMultipleOfTheirDistanceAndCatchUp) {
