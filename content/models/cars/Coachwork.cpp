@@ -196,8 +196,14 @@ Model Seat(float width, const Color& cloth, bool headrest) {
 
 Model WingMirror(const Vec2& size, const Color& color) {
     const Vec3 head{0.07f + size.x / 2, size.y / 2, -0.02f};
+    // Sky over ground, a little above the middle: a plain dark pane reads from the driver's seat as a blank box.
+    const Vec2 glass = size - 0.035f;
+    const float sky = 0.35f * glass.y, horizon = glass.y / 2 - sky;
+    const Vec3 pane = head - kForward * 0.028f;
     return {Rod({-0.02f, -0.01f, 0.02f}, head, 0.013f, kCharcoal, 4), BevelBox({size, 0.06f}, 0.018f, color).At(head),
-            Box({size - 0.035f, 0.01f}, kGlassDark).At(head - kForward * 0.028f)};
+            Box({glass.x, sky, 0.01f}, Lerp(kBlue, kChalk, 0.5f)).At(pane + kUp * (horizon + sky / 2)),
+            Box({glass.x, glass.y - sky, 0.01f}, Lerp(kGrass, kSoil, 0.35f))
+                .At(pane + kUp * (horizon - (glass.y - sky) / 2))};
 }
 
 Model Binnacle() {
