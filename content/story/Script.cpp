@@ -20,8 +20,8 @@ const std::array<MissionText, kMissionCount> kMissionTexts{{
      "Step in through the side door on the van's right and take the driver's seat. Don't bother locking up.", 30},
     {"Drive, and Mind the Fuel", "", 100},
     {"Dead Air",
-     "The radio needs a transistor. Lit houses are few: drive on, a few kilometres if need be, until you see a beam of "
-     "light over one. Search it, cupboards too.",
+     "The radio needs a transistor. Drive on until a beam of light stands over a house, and search it, cupboards "
+     "too.",
      100},
     {"Anyone Out There", "Pick the transistor from your pockets and fit it to the radio in the van's dashboard.", 75},
     {"The Voice Said North",
