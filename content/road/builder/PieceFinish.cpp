@@ -38,7 +38,8 @@ constexpr float kNavCell = 0.3f;
 /// How far a fence's middle stands behind the wall that keeps the car in.
 float SetBack(FenceStyle style) {
     switch (style) {
-        case FenceStyle::Crags: return 2.2f;
+        // A crag's foot reaches 3.2 m from its middle, and the van that scrapes the wall must not stand in the rock.
+        case FenceStyle::Crags: return 3.4f;
         case FenceStyle::Boulders: return 0.9f;
         case FenceStyle::StoneWall: return 0.45f;
         default: return 0.12f;
