@@ -14,6 +14,9 @@ inline constexpr float kAsphaltHalfWidth = 3.8f;
 inline constexpr float kRoadHalfWidth = 5.4f;
 /// How high over the centre line a reset puts the van's middle.
 inline constexpr float kResetLift = 0.9f;
+/// No bend of the road is tighter than this radius, in m. The van's steering is tuned so that a held key takes it
+/// round such a bend at cruising speed.
+inline constexpr float kSharpestBend = 110;
 /// The road is straight between cross-sections this far apart.
 inline constexpr float kRowLength = 4;
 

@@ -17,7 +17,10 @@ namespace {
 /// Safe at any speed: it runs wide before it spins.
 BehaviorType Balanced() {
     BehaviorType preset{.behaviorName = "Balanced"};
-    preset.steeringCurve = {{0, 1}, {50, 0.5f}, {100, 0.275f}, {150, 0.15f}, {200, 0.125f}};
+    // At cruising speed a held key turns the van just more tightly than the road's sharpest bend, so that a driver on
+    // keys or buttons can hold it round a bend rather than tap his way round. More lock than that only scrubs the front
+    // tyres, and turns a tap into a swerve.
+    preset.steeringCurve = {{0, 1}, {50, 0.4f}, {100, 0.18f}, {150, 0.13f}, {200, 0.11f}};
     preset.differentialType = DifferentialType::Limited;
     preset.steeringHelperStrengthMinimum = 0.025f;
     // Rear tyres that grip fully at a small slip stop the turn soon after the wheels come straight. At 0.4 a short tap

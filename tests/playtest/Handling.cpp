@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/road/Course.h"
 #include "content/scenes/ProvingGround.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/playtest/TestDrive.h"
@@ -30,6 +31,7 @@ struct Figures {
     float reverseSpeed = 0;
     int steadyShifts = 0;
     float turnAfterTap = 0;  ///< degrees
+    float cruiseTurn = 0;    ///< m, the radius of the turn with the steering held at cruising speed
 };
 
 struct Stability {
@@ -135,6 +137,19 @@ float TurnAfterTap(TestDrive& drive) {
     return std::abs(heading() - straightened);
 }
 
+/// The radius that the car turns on at 90 km/h with the steering held, once the turn has settled: a driver on keys
+/// holds the key round a bend.
+float CruiseTurn(TestDrive& drive) {
+    constexpr float kCruise = 90, kSettle = 1.5f;
+    VEXO_CarController& car = drive.Car();
+    drive.Place(kLakeShore);
+    drive.AccelerateTo(kCruise);
+    const Controls held{.throttle = 0.5f, .steer = 1};
+    drive.Hold(held, kSettle);
+    const float yawRate = std::abs(car.Rigid()->AngularVelocity().y);
+    return ll::Length(Flat(car.Rigid()->Velocity())) / std::max(yawRate, 1e-3f);
+}
+
 Figures Measure(TestDrive& drive) {
     Figures figures{.restDrift = RestDrift(drive)};
     drive.Place({});
@@ -145,6 +160,7 @@ Figures Measure(TestDrive& drive) {
     figures.reverseSpeed = ReverseSpeed(drive);
     figures.steadyShifts = ShiftsAtSteadySpeeds(drive, figures.topSpeed);
     figures.turnAfterTap = TurnAfterTap(drive);
+    figures.cruiseTurn = CruiseTurn(drive);
     return figures;
 }
 
@@ -187,6 +203,7 @@ Figures Examine(const char* scene, const std::string& prefix, std::uint64_t seed
     report.Set(prefix + "reverse_kmh", figures.reverseSpeed);
     report.Set(prefix + "steady_speed_shifts", figures.steadyShifts);
     report.Set(prefix + "turn_after_tap_deg", figures.turnAfterTap);
+    report.Set(prefix + "cruise_turn_m", figures.cruiseTurn);
     report.Check(figures.restDrift < 1, prefix + "rest_drift_mm under 1");
     report.Check(figures.braking < figures.brakingWithoutAbs, prefix + "braking_m shorter with ABS than without");
     report.Check(figures.reverseSpeed < -10, prefix + "reverse_kmh: the brake pedal reverses");
@@ -213,6 +230,10 @@ Report RunHandling(const HandlingOptions& options) {
     const Figures camper = Examine("proving-ground-camper", "camper_", options.seed, stability, report);
     report.Check(camper.topSpeed >= 115 && camper.topSpeed <= 135, "camper_top_speed_kmh about 130");
     report.Check(camper.turnAfterTap < 2, "camper_turn_after_tap_deg under 2: the van stops turning soon after a tap");
+    // Tighter than the sharpest bend, so that a held key takes the van round it; but not much tighter, or a tap
+    // swerves.
+    report.Check(camper.cruiseTurn < road::kSharpestBend && camper.cruiseTurn > 0.75f * road::kSharpestBend,
+                 "camper_cruise_turn_m a little under the road's sharpest bend");
 
     report.Set("runs", stability.runs);
     report.Set("spins", stability.spins);

@@ -103,6 +103,18 @@ protected:
         }
     }
 
+    void CheckTheBendsAreGentle() const {
+        constexpr float kChord = 2 * kRowLength;
+        for (float z = kChord; z + kChord <= course->Length(); z += kRowLength) {
+            const Vec3 a = Flat(course->At(z - kChord)), b = Flat(course->At(z)), c = Flat(course->At(z + kChord));
+            // The circle through three points has a radius of |ab| |bc| |ca| / (2 |ab x bc|).
+            const float twiceArea = ll::Length(Cross(b - a, c - b));
+            if (twiceArea < 1e-6f) continue;
+            const float radius = Distance(a, b) * Distance(b, c) * Distance(c, a) / (2 * twiceArea);
+            EXPECT_GE(radius, kSharpestBend) << "at " << z;
+        }
+    }
+
     void CheckTheRoadIsClear() const {
         std::vector<RaycastHit> hits;
         for (float z = 0; z + kRowLength < course->Length(); z += kRowLength) {
@@ -194,6 +206,7 @@ protected:
 
 TEST_P(EachPiece, JoinsUnseenAndCanBeDrivenAndSearched) {
     CheckSeams();
+    CheckTheBendsAreGentle();
     CheckNothingIsSeenAppearing();
     CheckTheRoadIsClear();
     CheckThereIsNoWayOff();
