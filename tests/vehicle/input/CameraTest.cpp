@@ -178,6 +178,27 @@ TEST_F(DrivingCameras, OnlyASolidWallPullsTheCameraIn) {
     EXPECT_NEAR(View().Position().z, -3.8, 0.03);
 }
 
+TEST_F(DrivingCameras, AWallJustBehindTheCarPutsTheChaseOverTheRoofRatherThanInsideTheCar) {
+    VEXO_CarController& car = AddCar();
+    car.Owner().Add<BoxCollider>().SetSize({2, 1, 4});
+    for (const auto& [chase, name] : {std::pair{TPSMode::TPS1, "tps1"}, {TPSMode::TPS2, "tps2"}}) {
+        SCOPED_TRACE(name);
+        camera.tPSMode = chase;
+        Enter(TPS);
+        RunSeconds(2.1);
+        const Point clear = View().Position();
+        // The wall's face stands 0.3 m behind the tail.
+        BoxCollider& wall = AddWall(-2.8);
+        RunFrames();
+        const Vec3 view = car.Owner().InverseTransformPoint(View().Position());
+        EXPECT_GT(view.y, 0.5f + 0.2f) << "inside the car";
+        EXPECT_GT(view.z, -2.11f) << "inside the wall";
+        EXPECT_LE(view.y, clear.y + 0.01f);
+        wall.Owner().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(DrivingCameras, ACapsuleOnTheVolumeLayersPushesTheChaseOutSideways) {
     AddCar();
     RunSeconds(2.1);

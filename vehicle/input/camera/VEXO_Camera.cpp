@@ -20,6 +20,22 @@ constexpr float kAutoChangeSeconds = 10;
 constexpr float kFieldOfViewRate = 5;
 constexpr float kOcclusionRadius = 0.2f;
 constexpr float kShortestOcclusionRay = 0.01f;
+constexpr float kOverRoof = 0.6f;  ///< m between the roof and a view that a wall has put over it
+
+/// The car's own solids, in its space.
+Bounds BodyOf(const Object& car) {
+    Bounds body;
+    for (const Collider* solid : car.GetAllInChildren<Collider>()) {
+        if (solid->IsTrigger()) continue;
+        const Bounds local = solid->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 place{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                             corner & 4 ? local.max.z : local.min.z};
+            body.Encapsulate(car.InverseTransformPoint(solid->Owner().TransformPoint(place)));
+        }
+    }
+    return body;
+}
 
 template <class Mount>
 Mount* FindMount(const VEXO_CarController* car, Ref<Mount>& cached) {
@@ -86,10 +102,23 @@ std::optional<Point> VEXO_Camera::OccludeRay() {
     for (const std::string* name : {&settings.VEXOLayer, &settings.VEXOPropLayer, &settings.VEXODetachablePartLayer}) {
         if (const auto layer = Layer::Find(*name)) walls = walls.Without(*layer);
     }
-    const auto hit =
-        Physics::SphereCast(from, kOcclusionRadius, way, Length(way), {walls, Triggers::Ignore, &Car().Owner()});
+    const Object& car = Car().Owner();
+    const QueryFilter filter{walls, Triggers::Ignore, &car};
+    const auto hit = Physics::SphereCast(from, kOcclusionRadius, way, Length(way), filter);
     if (!hit) return std::nullopt;
-    return hit->point + hit->normal * kOcclusionRadius;
+    const Point stop = hit->point + hit->normal * kOcclusionRadius;
+
+    // A wall just behind the car would draw the view in among its seats. It goes over the roof instead, towards where
+    // it would have been.
+    Bounds body = BodyOf(car);
+    if (body.IsEmpty()) return stop;
+    body.min -= Vec3(kOcclusionRadius);
+    body.max += Vec3(kOcclusionRadius);
+    if (!body.Contains(car.InverseTransformPoint(stop))) return stop;
+    const Point over = from + car.Up() * (body.max.y - car.InverseTransformPoint(from).y + kOverRoof);
+    const Vec3 rest = Owner().Position() - over;
+    const auto overHit = Physics::SphereCast(over, kOcclusionRadius, rest, Length(rest), filter);
+    return overHit ? overHit->point + overHit->normal * kOcclusionRadius : Owner().Position();
 }
 
 /// Each capsule counts as the cylinder round it, and the camera moves only across both its axis and its line of sight
