@@ -26,6 +26,28 @@ constexpr float kShadowReach = 24;
 /// The least share of its size that a plant is shrunk to.
 constexpr float kStunted = 0.35f;
 
+/// A fence's solid is a slab this thick round the line of its posts, m. Through a sheet of no thickness a van that
+/// slides or swings into it gets a corner, and then at times the rest of itself.
+constexpr float kFenceSolidThickness = 0.3f;
+/// How far the slab reaches into the ground, so that no dip between two posts leaves a gap under it, m.
+constexpr float kFenceSolidFooting = 0.4f;
+
+/// The solid of one span, `height` m above its posts' feet. It overlaps the next one's at the post, so that no corner
+/// is left open.
+Model FenceSlab(const Vec3& from, const Vec3& to, float height) {
+    const Vec3 along = Normalized(Flat(to - from)) * (kFenceSolidThickness / 2);
+    const Vec3 across = Cross(kUp, along);
+    const Vec3 low = kUp * -kFenceSolidFooting, high = kUp * height;
+    const Vec3 start = from - along, end = to + along;
+    Model slab;
+    for (const Vec3& side : {across, -across})
+        slab.AddQuad(start + side + low, start + side + high, end + side + high, end + side + low, kWhite);
+    for (const Vec3& post : {start, end})
+        slab.AddQuad(post + across + low, post + across + high, post - across + high, post - across + low, kWhite);
+    slab.AddQuad(start + across + high, start - across + high, end - across + high, end + across + high, kWhite);
+    return slab;
+}
+
 float RadiusOf(const Bounds& bounds) {
     return Length(Flat(bounds.Extents()));
 }
@@ -210,9 +232,11 @@ void PieceBuilder::Fence(models::FenceStyle style, const std::vector<Spot>& corn
             const bool isLast = i + 1 == corners.size() && span + 1 == spans;
             const Model model =
                 isLast ? models::Fence(style, from, to) : models::FenceSpan(style, from, to, random.Range(0, 9999));
-            const Vec3 top = kUp * (model.GetBounds().max.y - std::max(from.y, to.y));
             BatchAt(kMiddle, from.z) += model;
-            obstacles.AddQuad(from, from + top, to + top, to, kWhite);
+            obstacles += FenceSlab(from, to, model.GetBounds().max.y - std::max(from.y, to.y));
+            // A van that hits a fence no higher than its bonnet rides up over it, so above the fence and up to its roof
+            // there is a slab that only the van meets.
+            branches += FenceSlab(from, to, kVanTop);
         }
     }
 }
