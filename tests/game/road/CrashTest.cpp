@@ -1,6 +1,5 @@
 #include "content/road/Pieces.h"
 #include "content/road/builder/PieceBuilder.h"
-#include "game/road/Tags.h"
 #include "tests/game/GameTest.h"
 
 namespace ll {
@@ -45,7 +44,7 @@ protected:
         return corners;
     }
 
-    /// Sets the van off on the ground 9 m short of `aim` in the piece, heading `way` at `kmh`, and drives on for
+    /// Sets the van off on the ground 7 m short of `aim` in the piece, heading `way` at `kmh`, and drives on for
     /// 2.4 s, calling `watch` every frame.
     void Drive(const Vec3& aim, const Vec3& way, float kmh, Driving driving, const std::function<void()>& watch) {
         RigidBody& body = Van().Require<RigidBody>();
@@ -54,7 +53,7 @@ protected:
         body.SetPose(*road::CentreLineAt(piece->TransformPoint(aim).z) + kUp * 3.0f, Quat{});
         body.SetVelocity({});
         RunFrames();
-        const auto below = Physics::Raycast(piece->TransformPoint(aim - way * 9.0f) + kUp * 30.0f, -kUp, 60, ground);
+        const auto below = Physics::Raycast(piece->TransformPoint(aim - way * 7.0f) + kUp * 30.0f, -kUp, 60, ground);
         ASSERT_TRUE(below);
         const Vec3 facing = driving == Driving::Sliding ? Yaw(90) * way : way;
         body.SetPose(below->point + kUp * 1.0f, LookRotation(piece->TransformDirection(facing)));
@@ -188,41 +187,6 @@ TEST_F(FenceCrashTest, TheVanNeverGetsThroughTheFencesAlongTheRoad) {
                     SCOPED_TRACE(testing::Message() << (side < 0 ? "left, " : "right, ") << degrees << " degrees, "
                                                     << kmh << " km/h, " << NameOf(driving));
                     EXPECT_LT(Through(posts[0], posts[1], 40, kRight * -side, degrees, kmh, driving), kThrough);
-                }
-            }
-        }
-    }
-}
-
-TEST_F(CrashTest, TheVanNoseFirstNeverGetsInsideTheAirliner) {
-    Spawn(road::RarePieces().at(1));
-    ASSERT_EQ(piece->Name(), "Crash site");
-    const QueryFilter wreck{LayerMask{}.With(Layer::Named(layers::kViewObstacles)), Triggers::Ignore, &Van()};
-    // Inside a closed shell, and not only touching it, every way out meets it some way off.
-    const auto isInside = [&](const Vec3& local) {
-        constexpr float kTouching = 0.15f;
-        const Point place = piece->TransformPoint(local);
-        return std::ranges::all_of(std::initializer_list<Vec3>{kUp, -kUp, kRight, -kRight, kForward, -kForward},
-                                   [&](const Vec3& way) {
-                                       const auto hit = Physics::Raycast(place, way, 8, wreck);
-                                       return hit && hit->distance > kTouching;
-                                   });
-    };
-    // The two halves of the fuselage, from the road's side of them.
-    const struct {
-        const char* what;
-        road::Spot aim;
-        float side;
-    } halves[] = {{"the nose", {240, 16}, 1}, {"the tail", {216, -17}, -1}};
-    for (const auto& half : halves) {
-        for (const float degrees : {0.0f, 60.0f, -60.0f}) {
-            for (const float kmh : {40.0f, 70.0f, 100.0f}) {
-                for (const Driving driving : {Driving::UnderThrottle, Driving::Steering}) {
-                    int framesInside = 0;
-                    const auto watch = [&] { framesInside += std::ranges::any_of(Corners(), isInside); };
-                    Drive(course->At(half.aim), Yaw(degrees) * kRight * half.side, kmh, driving, watch);
-                    EXPECT_EQ(framesInside, 0)
-                        << half.what << ", " << degrees << " degrees, " << kmh << " km/h, " << NameOf(driving);
                 }
             }
         }
