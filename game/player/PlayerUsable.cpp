@@ -19,7 +19,15 @@ void PlayerUsable::InteractViev() {
 }
 
 Object* PlayerUsable::Raycast() const {
-    const auto hit = Physics::Raycast(cam->Owner().Position(), cam->Owner().Forward(), vievDistance, layers::Seen());
+    const Point eye = cam->Owner().Position();
+    const Vec3 ahead = cam->Owner().Forward();
+    const auto hit = Physics::Raycast(eye, ahead, vievDistance, layers::Seen());
+    if (hit && hit->collider->IsTrigger()) {
+        // A trigger is a place, such as the one where the trader is spoken to. A thing that is looked at through it,
+        // like the kit on the crate beside his stall, comes first.
+        const auto thing = Physics::Raycast(eye, ahead, vievDistance, {layers::Seen(), Triggers::Ignore});
+        if (thing && thing->collider->Owner().Get<ObjectForUse>()) return &thing->collider->Owner();
+    }
     return hit ? &hit->collider->Owner() : nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "game/player/ObjectView.h"
+#include "game/player/PlayerInteract.h"
 #include "game/player/PlayerUsable.h"
 #include "game/player/items/Items.h"
 #include "game/player/weapons/WeaponManager.h"
@@ -175,6 +176,36 @@ TEST_F(CarryingTest, TheTraderIsSpokenToAcrossHisCounterAndFromEitherEndOfIt) {
         StandAt(stall.TransformPoint(place));
         LookAt(stall.TransformPoint({0, 1.4f, 0}));
         EXPECT_EQ(Walker().GetInChildren<PlayerUsable>()->UsableObject(), &trader);
+    }
+}
+
+TEST_F(CarryingTest, WhatLiesBesideTheTradersStallIsTakenFromWhereverItIsSeen) {
+    WaySpawnManager::Instance->distanceBeforeTrader = 0;
+    const Object& stall = TravelTo<TraderTrigger>().Owner();
+    const auto nearStall = [&](const auto& found) {
+        for (const auto& thing : found)
+            if (Distance(thing->Owner().Position(), stall.Position()) < 5) return thing;
+        return std::decay_t<decltype(found.front())>{};
+    };
+    // The canister is taken, and the first-aid kit used where it lies.
+    const Ref<ObjectForInteract> canister = nearStall(FindAllInScene<ObjectForInteract>());
+    const Ref<ObjectForUse> kit = nearStall(FindAllInScene<ItemFirstAid>());
+    ASSERT_TRUE(canister && kit);
+    const PlayerUsable& use = *Walker().GetInChildren<PlayerUsable>();
+    for (const Object* thing : {&canister->Owner(), &kit->Owner()}) {
+        // A pace away, from straight in front of the counter round to either side.
+        for (const float degrees : {-80.0f, -40.0f, 0.0f, 40.0f, 80.0f}) {
+            SCOPED_TRACE(testing::Message() << thing->Name() << " from " << degrees << " degrees");
+            Point place = thing->Position() + Flat(stall.TransformDirection(Yaw(degrees) * kForward) * 1.3f);
+            place.y = stall.Position().y;
+            StandAt(place);
+            LookAt(thing->Position());
+            if (thing == &kit->Owner()) {
+                EXPECT_EQ(use.UsableObject(), kit.Get());
+            } else {
+                EXPECT_EQ(PlayerInteract::Instance->PointedObject(), canister.Get());
+            }
+        }
     }
 }
 
