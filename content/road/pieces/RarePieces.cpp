@@ -82,7 +82,8 @@ PiecePlan CrashSite() {
     AddHomestead(piece, houses::YellowCottage(), kCottage);
     piece.Put(PlaneNose().Scaled(1.3f), kNose, 78, Solid::Mesh);
     piece.Put(PlaneTail().Scaled(1.3f), kTail, 80, Solid::Mesh);
-    piece.Put(PlaneWing().Scaled(1.2f), {248, -16}, 200);
+    // Its raised half stands off the ground, where an upright prism round its feet would let a van in under it.
+    piece.Put(PlaneWing().Scaled(1.2f), {248, -16}, 200, Solid::Mesh);
     piece.Fit(Smoke(piece.MarkAt({239, 11}).position + kUp * 2.0f, kIron.WithAlpha(0.4f), 2.2f));
     piece.Fit(Crows(piece.MarkAt({230, 0}).position + kUp * 19.0f));
     piece.PutLoose(HandSign("MIND THE\nAEROPLANE"), {182, 7.8f}, 190, 15);

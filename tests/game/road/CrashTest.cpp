@@ -1,3 +1,4 @@
+#include "content/models/scenery/Wrecks.h"
 #include "content/road/Pieces.h"
 #include "content/road/builder/PieceBuilder.h"
 #include "tests/game/GameTest.h"
@@ -188,6 +189,43 @@ TEST_F(FenceCrashTest, TheVanNeverGetsThroughTheFencesAlongTheRoad) {
                                                     << kmh << " km/h, " << NameOf(driving));
                     EXPECT_LT(Through(posts[0], posts[1], 40, kRight * -side, degrees, kmh, driving), kThrough);
                 }
+            }
+        }
+    }
+}
+
+TEST_F(CrashTest, TheAirlinersWingNeverEndsUpInsideTheVansBody) {
+    Spawn(road::RarePieces().at(1));
+    ASSERT_EQ(piece->Name(), "Crash site");
+    // The wing lies across the verge, its tip raised towards the road, as the piece puts it.
+    constexpr road::Spot kWing{248, -16};
+    constexpr float kWingHeading = 200, kWingScale = 1.2f;
+    const QueryFilter ground{LayerMask{}.With(kDefaultLayer), Triggers::Ignore};
+    const Point above = piece->TransformPoint(course->At(kWing) + kUp * 30.0f);
+    const Vec3 foot = piece->InverseTransformPoint(Physics::Raycast(above, -kUp, 60, ground)->point);
+    const Quat turn = Yaw(course->Heading(kWing.z) + kWingHeading);
+    std::vector<Vec3> wing;
+    for (const kit::Face& face : models::PlaneWing().Scaled(kWingScale).faces)
+        wing.push_back(foot + turn * face.Center());
+
+    const auto inVan = [&](const Vec3& place) {
+        for (const Component* component : Van().Components()) {
+            const auto* box = dynamic_cast<const BoxCollider*>(component);
+            if (!box) continue;
+            const Vec3 local = Van().InverseTransformPoint(piece->TransformPoint(place)) - box->Center();
+            if (glm::all(glm::lessThan(glm::abs(local), box->Size() * 0.5f - 0.05f))) return true;
+        }
+        return false;
+    };
+    // Along the road at its raised half and at its middle, which a van that has left the road meets edge on.
+    for (const float side : {-13.0f, -16.0f}) {
+        for (const Vec3& way : {kForward, -kForward}) {
+            for (const float kmh : {40.0f, 70.0f}) {
+                int framesInside = 0;
+                const auto watch = [&] { framesInside += std::ranges::any_of(wing, inVan); };
+                Drive(course->At(road::Spot{kWing.z, side}), way, kmh, Driving::UnderThrottle, watch);
+                EXPECT_EQ(framesInside, 0)
+                    << side << " m aside, " << (way.z > 0 ? "ahead, " : "back, ") << kmh << " km/h";
             }
         }
     }
