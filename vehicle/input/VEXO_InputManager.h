@@ -83,6 +83,8 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    /// Before the cars' input stages, which read what it has read this frame.
+    int Tier() const override { return -20; }
     void OnFrame() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;

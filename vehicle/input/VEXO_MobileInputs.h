@@ -33,6 +33,8 @@ public:
     float nosInput = 0;
 
     void OnEnable() override;
+    /// Ahead of whatever reads it this frame.
+    int Tier() const override { return -30; }
     void OnFrame() override;
 
 private:

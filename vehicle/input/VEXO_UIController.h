@@ -22,6 +22,8 @@ public:
 
     void OnCreate() override;
     void OnEnable() override { Reset(); }
+    /// Ahead of whatever reads it this frame.
+    int Tier() const override { return -40; }
     void OnFrame() override;
     void OnDisable() override { Reset(); }
 

@@ -86,6 +86,20 @@ TEST_F(VanTest, TheWalkerStepsInOnlyThroughTheOpenDoor) {
     EXPECT_NEAR(inside.y, places.standPoint.y, 0.1f);
 }
 
+TEST_F(VanTest, ASteeringKeyReachesTheWheelsOnTheFrameAfterItIsPressedAndAfterItIsLetGo) {
+    Board();
+    const VEXO_CarController& car = *PlayerCar();
+    RunFrames(5);
+    ASSERT_EQ(car.steerInput_V, 0);
+    // The frame that reads the key, then the physics step of the next.
+    hands::Hold(Key::D);
+    RunFrames(3);
+    EXPECT_GT(car.steerInput_V, 0);
+    hands::Release(Key::D);
+    RunFrames(3);
+    EXPECT_EQ(car.steerInput_V, 0);
+}
+
 TEST_F(VanTest, TakingTheSeatShutsTheSideDoorAndGettingUpOpensIt) {
     OpenCarDoor& door = *FindInScene<OpenCarDoor>();
     door.OpenDoor();
