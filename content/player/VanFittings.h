@@ -13,6 +13,7 @@ namespace ll::player {
 struct VanFittings {
     Object& van;
     Object& sitPoint;
+    Object& doorstep;
     BoxCollider& seat;
     Object& filler;
     Object& radioTrigger;
