@@ -136,25 +136,17 @@ private:
 /// Only as the van slows down, when getting out may be on the driver's mind; at speed it would only hide the view.
 class ExitReminder : public Component {
 public:
-    ExitReminder(Object& shown, Text& said) : reminder(shown), text(said) {}
+    explicit ExitReminder(Object& shown) : reminder(shown) {}
 
     void OnLateFrame() override {
         const VEXO_CarController* car = PlayerCar();
         const bool isShown = car && car->AbsoluteSpeed() < kShownBelowKmh;
         if (reminder && reminder->IsActiveSelf() != isShown) reminder->SetActive(isShown);
-        if (!isShown || !text) return;
-        const bool isBlocked = ControllerChanger::Instance && !ControllerChanger::Instance->IsDoorwayClear();
-        const char* wanted = isBlocked ? kBlocked : kHowTo;
-        if (text->GetText() != wanted) text->SetText(wanted);
     }
-
-    static constexpr const char* kHowTo = "To get out, stop and let go of the pedals";
-    static constexpr const char* kBlocked = "The side door is blocked: move the van";
 
 private:
     static constexpr float kShownBelowKmh = 20;
     Ref<Object> reminder;
-    Ref<Text> text;
 };
 
 void AddSpeedReadout(Object& root) {
@@ -176,9 +168,9 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
     // The button covers this whenever it is offered.
     Object& reminder = AddGroup(root, "ExitReminder", first);
     AddSurface(reminder);
-    Text& said =
-        AddParagraph(reminder, ExitReminder::kHowTo, Sized(size.x - 2 * kGap, 0), theme::kNote.In(theme::kText));
-    root.Add<ExitReminder>(reminder, said);
+    AddParagraph(reminder, "To get out, stop and let go of the pedals", Sized(size.x - 2 * kGap, 0),
+                 theme::kNote.In(theme::kText));
+    root.Add<ExitReminder>(reminder);
 
     Button& exit = AddButton(root, "Get out", first, {Glyph::Exit, Key::F, true});
     exit.onClick.Add(&changer, [&changer] { changer.ChangeController(false); });

@@ -103,7 +103,6 @@ VanFittings FitOutVan(Object& van) {
     AddSeatGuard(van, places.seatGuard);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
-            .doorstep = van.AddChild("Doorstep", places.doorstep),
             .seat = AddSeat(van, places.seat),
             .filler = AddFiller(van, places.filler),
             .radioTrigger = AddRadioTrigger(van, places.radio),

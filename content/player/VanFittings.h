@@ -13,7 +13,6 @@ namespace ll::player {
 struct VanFittings {
     Object& van;
     Object& sitPoint;
-    Object& doorstep;
     BoxCollider& seat;
     Object& filler;
     Object& radioTrigger;

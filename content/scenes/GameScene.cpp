@@ -84,7 +84,6 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     changer.car->Owner().Add<StandstillHold>();
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;
-    changer.doorstep = van.doorstep;
     AddIgnitionSound(changer);
     WorkSideDoorWithTheSeat(changer, *van.van.GetInChildren<OpenCarDoor>());
     return van;

@@ -2,7 +2,6 @@
 
 #include "game/shell/AdsTimer.h"
 #include "game/shell/CarCanvas.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicle/core/VEXO_CarController.h"
 #include "vehicle/input/camera/VEXO_Camera.h"
@@ -11,9 +10,7 @@ namespace ll {
 
 namespace {
 
-constexpr float kFastestExit = 3;       // km/h
-constexpr float kWalkerRoom = 0.3f;     ///< m, the walker's radius
-constexpr float kStepToDoorway = 0.5f;  ///< m
+constexpr float kFastestExit = 3;  // km/h
 
 }  // namespace
 
@@ -71,29 +68,7 @@ void ControllerChanger::GetOut() {
 
 void ControllerChanger::CheckSpeed() {
     if (!CarCanvas::Instance) return;
-    CarCanvas::Instance->ActiveExitCarButton(car->IsGrounded() && car->speed <= kFastestExit && !car->reversingNow &&
-                                             IsDoorwayClear());
-}
-
-bool ControllerChanger::IsDoorwayClear() const {
-    if (!doorstep || !player || !car) return true;
-    LayerMask stops;
-    for (int index = 0; index < Layer::kCount; ++index) {
-        if (Physics::LayersCollide(player->GetLayer(), Layer{index})) stops = stops.With(Layer{index});
-    }
-    const QueryFilter filter{stops, Triggers::Ignore, &car->Owner()};
-    // On the step, and half a metre nearer the van, at the walker's knees and chest.
-    const Object& van = car->Owner();
-    const Vec3 out = van.Right() * Sign(doorstep->LocalPosition().x);
-    std::vector<Ref<Collider>> found;
-    for (const float inwards : {0.0f, kStepToDoorway}) {
-        for (const float height : {0.7f, 1.3f}) {
-            Physics::OverlapSphere(found, doorstep->Position() - out * inwards + van.Up() * height, kWalkerRoom,
-                                   filter);
-            if (!found.empty()) return false;
-        }
-    }
-    return true;
+    CarCanvas::Instance->ActiveExitCarButton(car->IsGrounded() && car->speed <= kFastestExit && !car->reversingNow);
 }
 
 void ControllerChanger::ActivePlayerControls(bool active) {

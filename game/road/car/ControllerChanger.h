@@ -18,7 +18,6 @@ public:
     Ref<VEXO_Camera> carCamera;
     Ref<Object> carCanvas;
     Ref<Object> playerSitPoint;  ///< where the walker is parked while driving, and where it gets out
-    Ref<Object> doorstep;        ///< on the ground outside the side door, by which the walker leaves
     Ref<Object> player;
     Ref<Object> playerCanvas;
     Ref<Object> playerControls;  ///< the walker's on-screen controls
@@ -32,11 +31,8 @@ public:
     Object* Player() const { return player; }
 
     void ChangeController(bool inCar);
-    /// Offers the exit button only to a car that stands on the ground and is not in reverse, with its doorway clear.
+    /// Offers the exit button only to a car that stands on the ground and is not in reverse.
     void CheckSpeed();
-    /// Nothing that stops the walker stands at the doorstep. Against a fence or a wall, a walker who got out would be
-    /// held on its far side, or in the van with no way out, and could not come back to the door.
-    bool IsDoorwayClear() const;
     void ActivePlayerControls(bool active);
 
     void OnCreate() override { Instance = this; }

@@ -10,9 +10,7 @@
 #include "game/story/Indicator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Text.h"
 #include "tests/game/GameTest.h"
-#include "tests/support/TestPhysics.h"
 #include "vehicle/core/VEXO.h"
 #include "vehicle/drivetrain/VEXO_Clutch.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
@@ -100,30 +98,6 @@ TEST_F(VanTest, ASteeringKeyReachesTheWheelsOnTheFrameAfterItIsPressedAndAfterIt
     hands::Release(Key::D);
     RunFrames(3);
     EXPECT_EQ(car.steerInput_V, 0);
-}
-
-TEST_F(VanTest, AVanParkedAgainstAFenceByItsSideDoorDoesNotLetTheWalkerOut) {
-    Board();
-    RunSeconds(1);
-    ASSERT_TRUE(Shows("Get out"));
-    // A slab like a garden fence's, a hand's breadth from the van's side, and then a step further out.
-    const Vec3 side{places.doorstep.x - 0.9f, 0, places.doorstep.z};
-    for (const float gap : {0.1f, 0.6f}) {
-        SCOPED_TRACE(testing::Message() << gap << " m from the van");
-        Object& fence = solids::Block(Van().TransformPoint(side + kRight * (gap + 0.15f) + kUp * 0.6f), {0.3f, 1.2f, 4},
-                                      Van().Rotation())
-                            .Owner();
-        RunFrames(2);
-        EXPECT_FALSE(Shows("Get out"));
-        const auto texts = FindAllInScene<Text>();
-        EXPECT_TRUE(std::ranges::any_of(
-            texts, [](const Ref<Text>& text) { return text->GetText() == "The side door is blocked: move the van"; }));
-        Press(Key::F);
-        EXPECT_TRUE(IsPlayerInCar());
-        fence.Destroy();
-        RunFrames(2);
-        EXPECT_TRUE(Shows("Get out"));
-    }
 }
 
 TEST_F(VanTest, TakingTheSeatShutsTheSideDoorAndGettingUpOpensIt) {
