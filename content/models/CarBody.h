@@ -93,6 +93,7 @@ struct CamperFittings {
     Vec3 doorstep;    ///< on the ground, in front of the door
     Vec3 standPoint;  ///< on the floor behind the seats, with standing room
     BodyBox seat;     ///< around the driver's seat and the wheel; clear of the body's colliders, as are those below
+    BodyBox cabDoor;  ///< just outside the right cab door, which does not open; the left one is its mirror
     /// Over the seat backs: it keeps the walker from climbing onto the seats, with his head in the cab's roof, but
     /// stops no look, so that the radio can be reached from anywhere behind them.
     BodyBox seatGuard;

@@ -36,6 +36,17 @@ BoxCollider& AddSeat(Object& van, const models::BodyBox& box) {
     return seat;
 }
 
+void AddCabDoors(Object& van, const models::BodyBox& right, BoxCollider& seat) {
+    for (const float side : {1.0f, -1.0f}) {
+        const models::BodyBox box{right.center * Vec3{side, 1, 1}, right.size, right.rotation};
+        BoxCollider& spot = AddUseSpot(van, side > 0 ? "Right Cab Door" : "Left Cab Door", box);
+        spot.SetEnabled(false);
+        auto& door = spot.Owner().Add<CabDoorTrigger>();
+        door.seat = seat;
+        door.isUseWithoutItem = true;
+    }
+}
+
 Object& AddFiller(Object& van, const models::BodyBox& box) {
     Object& filler = AddUseSpot(van, "Filler", box).Owner();
     filler.Add<FuelTankOnCar>().datasMayUsed = {items::Fuel()};
@@ -101,9 +112,11 @@ VanFittings FitOutVan(Object& van) {
     AddCrashTrigger(van);
     AddCover(van, places);
     AddSeatGuard(van, places.seatGuard);
+    BoxCollider& seat = AddSeat(van, places.seat);
+    AddCabDoors(van, places.cabDoor, seat);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
-            .seat = AddSeat(van, places.seat),
+            .seat = seat,
             .filler = AddFiller(van, places.filler),
             .radioTrigger = AddRadioTrigger(van, places.radio),
             .radio = AddRadio(van, places.radio.center)};

@@ -59,4 +59,15 @@ void SitInCarTrigger::UseObject() {
     if (ControllerChanger::Instance) ControllerChanger::Instance->ChangeController(true);
 }
 
+void CabDoorTrigger::UseObject() {
+    ObjectForUse::UseObject();
+    if (ControllerChanger::Instance) ControllerChanger::Instance->ChangeController(true);
+}
+
+void CabDoorTrigger::OnFrame() {
+    Collider& spot = Owner().Require<Collider>();
+    const bool isOffered = seat && seat->IsEnabled();
+    if (spot.IsEnabled() != isOffered) spot.SetEnabled(isOffered);
+}
+
 }  // namespace ll

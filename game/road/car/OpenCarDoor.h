@@ -5,6 +5,7 @@
 namespace ll {
 
 class BoxCollider;
+class Collider;
 
 /// Swings a door of the car open or shut about its upright axis. A swinging door passes through the walker rather than
 /// shove him along its arc, and it is solid again once it has come to rest and he is out of its way.
@@ -32,6 +33,17 @@ class SitInCarTrigger : public ObjectForUse {
 public:
     std::string_view Prompt() const override { return "Drive"; }
     void UseObject() override;
+};
+
+/// A cab door, from outside: it seats the player as the seat does, and only while the seat may be taken. A van
+/// parked with its side door against a fence or a wall is then never shut to the walker who got out over it.
+class CabDoorTrigger : public ObjectForUse {
+public:
+    Ref<Collider> seat;
+
+    std::string_view Prompt() const override { return "Drive"; }
+    void UseObject() override;
+    void OnFrame() override;
 };
 
 }  // namespace ll

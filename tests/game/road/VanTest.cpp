@@ -100,6 +100,27 @@ TEST_F(VanTest, ASteeringKeyReachesTheWheelsOnTheFrameAfterItIsPressedAndAfterIt
     EXPECT_EQ(car.steerInput_V, 0);
 }
 
+TEST_F(VanTest, EitherCabDoorSeatsTheWalkerFromOutsideButOnlyOnceTheSeatMayBeTaken) {
+    // Where a side door against a fence leaves him: outside, with the doorway out of reach.
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0 ? "right" : "left");
+        StandByVan({side * 2, 0, 1.1f});
+        LookAt(Van().TransformPoint({side * places.cabDoor.center.x, 1.4f, 1.1f}));
+        Press(Key::F);
+        ASSERT_TRUE(IsPlayerInCar());
+        RunSeconds(0.5);
+        Press(Key::F);
+        RunSeconds(0.5);
+        ASSERT_FALSE(IsPlayerInCar());
+    }
+    FindInScene<SitInCarTrigger>()->Owner().Require<Collider>().SetEnabled(false);
+    RunFrames(2);
+    StandByVan({2, 0, 1.1f});
+    LookAt(Van().TransformPoint({places.cabDoor.center.x, 1.4f, 1.1f}));
+    Press(Key::F);
+    EXPECT_FALSE(IsPlayerInCar());
+}
+
 TEST_F(VanTest, TakingTheSeatShutsTheSideDoorAndGettingUpOpensIt) {
     OpenCarDoor& door = *FindInScene<OpenCarDoor>();
     door.OpenDoor();
