@@ -1,5 +1,7 @@
 #include "game/road/WayPiece.h"
 
+#include <algorithm>
+
 #include "game/road/DrawFrom.h"
 #include "game/road/House.h"
 #include "game/road/SpawnPieceTrigger.h"
@@ -8,6 +10,7 @@
 #include "game/road/enemies/EnemyHolder.h"
 #include "game/road/enemies/EnemyPatrolWay.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
 
 namespace ll {
@@ -60,7 +63,24 @@ void WayPiece::FillRandomHouses(int count) {
 }
 
 EnemyPatrolWay* WayPiece::GetRandomPatrolWay() const {
-    return DrawFrom(enemyPatrolWays);
+    // Round a house that was opened, where the player is bound to stop, whenever the piece has one.
+    std::vector<Ref<EnemyPatrolWay>> guarding;
+    for (const Ref<EnemyPatrolWay>& way : enemyPatrolWays) {
+        if (way && IsRoundAnOpenHouse(*way)) guarding.push_back(way);
+    }
+    return DrawFrom(guarding.empty() ? enemyPatrolWays : guarding);
+}
+
+bool WayPiece::IsRoundAnOpenHouse(const EnemyPatrolWay& way) const {
+    constexpr float kGuardReach = 12;  // m from the middle of the loop to the house
+    if (way.patrolPoints.empty()) return false;
+    const Point first = way.patrolPoints.front()->Position();
+    Vec3 round;
+    for (const Ref<Object>& point : way.patrolPoints) round += point->Position() - first;
+    const Point middle = first + round / static_cast<float>(way.patrolPoints.size());
+    return std::ranges::any_of(houses, [&](const Ref<House>& house) {
+        return house && house->Owner().IsActive() && Length(Flat(house->Owner().Position() - middle)) < kGuardReach;
+    });
 }
 
 void WayPiece::SpawnEnemy() {

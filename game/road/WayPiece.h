@@ -24,6 +24,7 @@ public:
     /// The same, after the first house has been opened with the item in it.
     void ActiveHousesWithUniqueItem(const ObjectData* uniqueItemData);
 
+    /// One round an open house if there is any, so that what the player comes for is guarded.
     EnemyPatrolWay* GetRandomPatrolWay() const;
     void SpawnEnemy();
 
@@ -38,6 +39,7 @@ public:
 
 private:
     void FillRandomHouses(int count);
+    bool IsRoundAnOpenHouse(const EnemyPatrolWay& way) const;
 
     std::vector<Ref<House>> houses;
     std::vector<Ref<EnemyPatrolWay>> enemyPatrolWays;

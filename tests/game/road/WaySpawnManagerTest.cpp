@@ -10,6 +10,7 @@
 #include "game/road/WayPiece.h"
 #include "game/road/WaySpawnManager.h"
 #include "game/road/car/CarManagement.h"
+#include "game/road/enemies/EnemyPatrolWay.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/TestWorld.h"
@@ -159,6 +160,43 @@ TEST_F(WaySpawnManagerTest, TheUniqueItemLiesInTheFirstHouseWheneverThereAreHous
 
     road->StopSpawnUniqueItemEvent();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(partsIn(PlaceNext()), 0);
+}
+
+TEST_F(WaySpawnManagerTest, AnEnemyPatrolsRoundAnOpenHouseWheneverThePieceHasOne) {
+    const auto loop = [](Object& root, const char* name, const Vec3& middle) {
+        EnemyPatrolWay& way = root.AddChild(name).Add<EnemyPatrolWay>();
+        for (const Vec3& corner : {Vec3{-9, 0, -8}, Vec3{9, 0, -8}, Vec3{9, 0, 7}, Vec3{-9, 0, 7}})
+            way.patrolPoints.emplace_back(way.Owner().AddChild("Point", middle + corner));
+    };
+    const Template<WayPiece> farm{"Farm", [&](Object& root) {
+                                      root.Add<WayPiece>();
+                                      for (const float x : {-30.0f, 30.0f}) {
+                                          Object& house = root.AddChild(x < 0 ? "Left House" : "Right House", {x, 0, 50});
+                                          house.SetActive(false);
+                                          house.Add<House>().Owner().AddChild("Point").Add<HouseSpawnItemPoint>();
+                                          loop(root, x < 0 ? "Left Round" : "Right Round", {x, 0, 49});
+                                      }
+                                      loop(root, "Field Round", {0, 0, 90});
+                                  }};
+    const auto drawn = [](const WayPiece& piece) {
+        std::set<std::string> names;
+        for (int i = 0; i < 60; ++i) names.insert(piece.GetRandomPatrolWay()->Owner().Name());
+        return names;
+    };
+    WayPiece& shut = farm.Instantiate({0, 0, 1000});
+    RunFrames();
+    EXPECT_THAT(drawn(shut), ElementsAre("Field Round", "Left Round", "Right Round"));
+
+    for (int i = 0; i < 10; ++i) {
+        WayPiece& piece = farm.Instantiate({0, 0, 2000.0 + 200 * i});
+        RunFrames();
+        piece.ActiveRandomHouses();
+        std::set<std::string> open;
+        for (const char* side : {"Left", "Right"}) {
+            if (piece.Owner().Find(std::string(side) + " House")->IsActive()) open.insert(std::string(side) + " Round");
+        }
+        EXPECT_EQ(drawn(piece), open);
+    }
 }
 
 TEST_F(WaySpawnManagerTest, AKindMissingFromTheCatalogueIsLoggedAndNotPlaced) {
