@@ -4,6 +4,7 @@
 #include "game/player/items/Items.h"
 #include "game/player/weapons/WeaponManager.h"
 #include "game/road/House.h"
+#include "game/road/WaySpawnManager.h"
 #include "game/road/car/FuelTankOnCar.h"
 #include "game/road/props/TraderTrigger.h"
 #include "game/shell/CharacterCanvas.h"
@@ -35,6 +36,8 @@ protected:
 };
 
 TEST_F(CarryingTest, AHouseHoldsACanisterForADryTankAndItCanBeTaken) {
+    // An enemy at the house would have the robot break off to fight it, gun in hand.
+    WaySpawnManager::Instance->spawnEnemyChancePercent = -1;
     Litres() = 2;
     const auto* canister = TravelTo<House>().Owner().GetInChildren<FuelCanister>();
     ASSERT_NE(canister, nullptr);
