@@ -1,5 +1,6 @@
 #include "vehicle/input/VEXO_Input.h"
 
+#include "platform/core/Time.h"
 #include "vehicle/chassis/VEXO_Axle.h"
 #include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/core/VEXO_CarController.h"
@@ -41,6 +42,7 @@ void VEXO_Input::OverrideInputs(std::shared_ptr<VEXO_Inputs> overridedInputs) {
 void VEXO_Input::ResetInputs() {
     inputs = std::make_shared<VEXO_Inputs>();
     throttleInput = steerInput = brakeInput = handbrakeInput = clutchInput = nosInput = 0;
+    playersSteering = 0;
 }
 
 void VEXO_Input::ResetSteeringCurve() {
@@ -83,7 +85,8 @@ void VEXO_Input::ChooseRecord(const VEXO_CarController& car) {
     oldCanControl = car.canControl;
     oldExternalControl = car.externalControl;
 
-    if (!overridePlayerInputs && car.IsControllableByPlayer()) inputs = VEXOInputManager().inputs;
+    isPlayers = !overridePlayerInputs && car.IsControllableByPlayer();
+    if (isPlayers) inputs = VEXOInputManager().inputs;
     if (!inputs) inputs = std::make_shared<VEXO_Inputs>();
 }
 
@@ -92,9 +95,19 @@ void VEXO_Input::ApplyDeadzones() {
     brakeInput = ApplyDeadzone(inputs->brakeInput, brakeDeadzone);
     // A racing wheel reports up to 5, so that a fifth of its travel is full lock.
     steerInput = Clamp(ApplyDeadzone(inputs->steerInput, steeringDeadzone), -1, 1);
+    steerInput = FollowPlayer(steerInput);
     clutchInput = ApplyDeadzone(inputs->clutchInput, clutchDeadzone);
     handbrakeInput = ApplyDeadzone(inputs->handbrakeInput, handbrakeDeadzone);
     nosInput = ApplyDeadzone(inputs->nosInput, nosDeadzone);
+}
+
+float VEXO_Input::FollowPlayer(float wanted) {
+    if (!isPlayers) return playersSteering = wanted;
+    // Back towards the middle, and across it, at the quicker rate.
+    const bool isComingOn = std::abs(wanted) > std::abs(playersSteering) && wanted * playersSteering >= 0;
+    const float rate = isComingOn ? steeringRise : steeringFall;
+    playersSteering = rate > 0 ? MoveTowards(playersSteering, wanted, rate * Time::Delta()) : wanted;
+    return playersSteering;
 }
 
 void VEXO_Input::ApplyCorrections(VEXO_CarController& car) {

@@ -35,6 +35,10 @@ public:
 
     /// The share of the steering that is left, by speed in km/h. Without keys it takes nothing away.
     Curve steeringCurve{{0, 1}, {100, 0.2f}, {200, 0.15f}};
+    /// How fast the player's steering comes on and goes off, in full lock a second, so that a tap of a key or a button
+    /// turns the wheels a little and a held one all the way; at 0 the steering follows the player at once.
+    float steeringRise = 3;
+    float steeringFall = 10;
     bool steeringLimiter = true;  ///< limits steering toward the slide
     bool counterSteering = true;  ///< steers along with the front wheels' slip
     float counterSteerFactor = 0.5f;
@@ -73,6 +77,9 @@ public:
     void OnDisable() override;
 
 private:
+    /// The player's steering after `steeringRise` and `steeringFall`.
+    float FollowPlayer(float wanted);
+
     void TakeSlot(VEXO_CarController& car) override;
 
     void ChooseRecord(const VEXO_CarController& car);
@@ -120,6 +127,8 @@ private:
     std::optional<Tracked> listener;
     bool oldCanControl = false;
     bool oldExternalControl = false;
+    bool isPlayers = false;  ///< `inputs` is the hub's record of the player's devices
+    float playersSteering = 0;
 };
 
 }  // namespace ll

@@ -100,6 +100,22 @@ TEST_F(VanTest, ASteeringKeyReachesTheWheelsOnTheFrameAfterItIsPressedAndAfterIt
     EXPECT_EQ(car.steerInput_V, 0);
 }
 
+TEST_F(VanTest, ATapOfASteeringKeyTurnsTheWheelsALittleAndAHeldKeyAllTheWay) {
+    Board();
+    const VEXO_CarController& car = *PlayerCar();
+    RunFrames(5);
+    hands::Hold(Key::D);
+    RunSeconds(0.1);
+    EXPECT_GT(car.steerInput_V, 0.1f);
+    EXPECT_LT(car.steerInput_V, 0.4f);
+    RunSeconds(0.35);
+    EXPECT_EQ(car.steerInput_V, 1);
+    // Straight again sooner than it took to come on.
+    hands::Release(Key::D);
+    RunSeconds(0.15);
+    EXPECT_EQ(car.steerInput_V, 0);
+}
+
 TEST_F(VanTest, EitherCabDoorSeatsTheWalkerFromOutsideButOnlyOnceTheSeatMayBeTaken) {
     // Where a side door against a fence leaves him: outside, with the doorway out of reach.
     for (const float side : {1.0f, -1.0f}) {

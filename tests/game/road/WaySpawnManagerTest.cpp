@@ -168,16 +168,17 @@ TEST_F(WaySpawnManagerTest, AnEnemyPatrolsRoundAnOpenHouseWheneverThePieceHasOne
         for (const Vec3& corner : {Vec3{-9, 0, -8}, Vec3{9, 0, -8}, Vec3{9, 0, 7}, Vec3{-9, 0, 7}})
             way.patrolPoints.emplace_back(way.Owner().AddChild("Point", middle + corner));
     };
-    const Template<WayPiece> farm{"Farm", [&](Object& root) {
-                                      root.Add<WayPiece>();
-                                      for (const float x : {-30.0f, 30.0f}) {
-                                          Object& house = root.AddChild(x < 0 ? "Left House" : "Right House", {x, 0, 50});
-                                          house.SetActive(false);
-                                          house.Add<House>().Owner().AddChild("Point").Add<HouseSpawnItemPoint>();
-                                          loop(root, x < 0 ? "Left Round" : "Right Round", {x, 0, 49});
-                                      }
-                                      loop(root, "Field Round", {0, 0, 90});
-                                  }};
+    const Template<WayPiece> farm{
+        "Farm", [&](Object& root) {
+            root.Add<WayPiece>();
+            for (const float x : {-30.0f, 30.0f}) {
+                Object& house = root.AddChild(x < 0 ? "Left House" : "Right House", {x, 0, 50});
+                house.SetActive(false);
+                house.Add<House>().Owner().AddChild("Point").Add<HouseSpawnItemPoint>();
+                loop(root, x < 0 ? "Left Round" : "Right Round", {x, 0, 49});
+            }
+            loop(root, "Field Round", {0, 0, 90});
+        }};
     const auto drawn = [](const WayPiece& piece) {
         std::set<std::string> names;
         for (int i = 0; i < 60; ++i) names.insert(piece.GetRandomPatrolWay()->Owner().Name());
