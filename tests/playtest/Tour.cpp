@@ -152,6 +152,14 @@ public:
         LookFrom(packedVan.TransformPoint(table + Vec3{1.4f, -0.7f, 0.2f}), packedVan.TransformPoint(table));
         Take("view van table");
 
+        // From the far side, as a walker shut out of the side door sees it.
+        Load("game", story::kHitTheRoad);
+        Wait(1);
+        const Object& readyVan = PlayerCar()->Owner();
+        const Vec3 cab = models::GetCamperFittings().cabDoor.center * Vec3{-1, 1, 1};
+        LookFrom(readyVan.TransformPoint(cab * Vec3{1, 0, 1} + Vec3{-1.3f, 0, -0.5f}), readyVan.TransformPoint(cab));
+        Take("view van cab door");
+
         Load("game", story::kGrabAxe);
         Wait(3.5);
         const Vec3 block = road::Yard().machete.position;
