@@ -74,8 +74,11 @@ void WorkSideDoorWithTheSeat(ControllerChanger& changer, OpenCarDoor& door) {
 player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     scene.Add("Vehicle Registry").Add<VEXO_SceneManager>();
     changer.carCamera = scene.Add(DrivingCamera());
-    scene.Add(FixedCameraMount());
-    scene.Add(CinematicCameraMount());
+    // C goes round the views one drives by: behind the van, in the cab and from above. The wheel's, the roadside's and
+    // the film maker's are for the demos.
+    changer.carCamera->useWheelCameraMode = false;
+    changer.carCamera->useFixedCameraMode = false;
+    changer.carCamera->useCinematicCameraMode = false;
 
     const road::Mark& mark = road::Yard().van;
     changer.car = scene.Add(vehicles::Camper(), mark.position, mark.Rotation());

@@ -15,6 +15,7 @@
 #include "vehicle/drivetrain/VEXO_Clutch.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
 #include "vehicle/input/VEXO_Input.h"
+#include "vehicle/input/camera/VEXO_Camera.h"
 
 namespace ll {
 namespace {
@@ -114,6 +115,19 @@ TEST_F(VanTest, ATapOfASteeringKeyTurnsTheWheelsALittleAndAHeldKeyAllTheWay) {
     hands::Release(Key::D);
     RunSeconds(0.15);
     EXPECT_EQ(car.steerInput_V, 0);
+}
+
+TEST_F(VanTest, TheCameraKeyGoesRoundTheViewsThatOneDrivesBy) {
+    Board();
+    const VEXO_Camera& camera = *FindInScene<VEXO_Camera>();
+    using enum VEXO_Camera::CameraMode;
+    std::vector<VEXO_Camera::CameraMode> seen{camera.cameraMode};
+    for (int press = 0; press < 3; ++press) {
+        Press(Key::C);
+        RunFrames();
+        seen.push_back(camera.cameraMode);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(TPS, FPS, TOP, TPS));
 }
 
 TEST_F(VanTest, EitherCabDoorSeatsTheWalkerFromOutsideButOnlyOnceTheSeatMayBeTaken) {
