@@ -107,7 +107,8 @@ void Build(Object& root, const Kind& kind) {
     enemy.attackSpeed = pace.attackSeconds;
     enemy.attackRange = kind.radius + kReach;
     enemy.attackDamage = kind.damage;
-    enemy.deathAnimTime = 3;
+    // Long enough for the player to see whom he fought, and to walk past the body.
+    enemy.deathAnimTime = 30;
 
     auto& eyes = root.Add<EnemyFieldOfView>();
     eyes.viewRadius = kind.viewRadius;

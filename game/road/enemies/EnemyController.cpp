@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
 namespace ll {
@@ -150,6 +151,8 @@ void EnemyController::Death() {
     if (hasDied) return;
     hasDied = true;
     if (RigidBody* body = Owner().Get<RigidBody>()) body->SetKinematic(true);
+    // The body lies where it fell, and the walker steps over it.
+    if (Collider* upright = Owner().Get<Collider>()) upright->SetEnabled(false);
     animations->PlayDeathAnimation();
     if (enemySound) enemySound->DeathSound();
     agent->speed = 0;

@@ -81,6 +81,8 @@ TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     EXPECT_TRUE(bar.healthBarPanel->IsActive());
     EXPECT_EQ(bar.healthSlider->Value(), 0);
     EXPECT_LT(Angle(bar.Owner().Rotation(), Eye().Rotation()), 1);
+    // The body lies in no one's way until it is gone.
+    EXPECT_FALSE(enemy->Owner().Require<CapsuleCollider>().IsEnabled());
     RunSeconds(enemy->deathAnimTime + 0.1);
     EXPECT_FALSE(enemy->Owner().IsActive());
 }
