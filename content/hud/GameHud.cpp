@@ -133,19 +133,21 @@ private:
     Ref<Text> text;
 };
 
-/// Only as the van slows down, when getting out may be on the driver's mind; at speed it would only hide the view.
+/// Only as the van slows down, when getting out may be on the driver's mind; at speed it would only hide the view, and
+/// with the gas pressed, setting off or pushing against a tree, it would be beside the point.
 class ExitReminder : public Component {
 public:
     explicit ExitReminder(Object& shown) : reminder(shown) {}
 
     void OnLateFrame() override {
         const VEXO_CarController* car = PlayerCar();
-        const bool isShown = car && car->AbsoluteSpeed() < kShownBelowKmh;
+        const bool isShown = car && car->AbsoluteSpeed() < kShownBelowKmh && car->throttleInput_P < kOnTheGas;
         if (reminder && reminder->IsActiveSelf() != isShown) reminder->SetActive(isShown);
     }
 
 private:
     static constexpr float kShownBelowKmh = 20;
+    static constexpr float kOnTheGas = 0.05f;
     Ref<Object> reminder;
 };
 

@@ -304,6 +304,11 @@ TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
     Board();
     EXPECT_FALSE(Walker().IsActive() || Shows("Slot1"));
     EXPECT_TRUE(Shows("ExitReminder"));
+    // Nor while the driver sets off.
+    hands::Hold(Key::W);
+    RunFrames(3);
+    EXPECT_FALSE(Shows("ExitReminder"));
+    hands::Release(Key::W);
     Walk(6);
     EXPECT_GT(Distance(Van().Position(), parked), 3);
     // At speed the reminder of how to get out gives the view back.
