@@ -87,7 +87,7 @@ TEST_F(VanTest, TheWalkerStepsInOnlyThroughTheOpenDoor) {
     EXPECT_NEAR(inside.y, places.standPoint.y, 0.1f);
 }
 
-TEST_F(VanTest, ASteeringKeyReachesTheWheelsOnTheFrameAfterItIsPressedAndAfterItIsLetGo) {
+TEST_F(VanTest, ASteeringKeyReachesTheWheelsAFrameLaterAndTurnsThemFurtherTheLongerItIsHeld) {
     Board();
     const VEXO_CarController& car = *PlayerCar();
     RunFrames(5);
@@ -99,12 +99,8 @@ TEST_F(VanTest, ASteeringKeyReachesTheWheelsOnTheFrameAfterItIsPressedAndAfterIt
     hands::Release(Key::D);
     RunFrames(3);
     EXPECT_EQ(car.steerInput_V, 0);
-}
 
-TEST_F(VanTest, ATapOfASteeringKeyTurnsTheWheelsALittleAndAHeldKeyAllTheWay) {
-    Board();
-    const VEXO_CarController& car = *PlayerCar();
-    RunFrames(5);
+    // A tap turns the wheels a little, and a held key all the way.
     hands::Hold(Key::D);
     RunSeconds(0.1);
     EXPECT_GT(car.steerInput_V, 0.1f);
