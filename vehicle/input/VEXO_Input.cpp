@@ -85,8 +85,9 @@ void VEXO_Input::ChooseRecord(const VEXO_CarController& car) {
     oldCanControl = car.canControl;
     oldExternalControl = car.externalControl;
 
-    isPlayers = !overridePlayerInputs && car.IsControllableByPlayer();
-    if (isPlayers) inputs = VEXOInputManager().inputs;
+    // A record that stands in for the hub's, as a hold at a standstill does, is still the player's steering.
+    isPlayers = car.IsControllableByPlayer();
+    if (isPlayers && !overridePlayerInputs) inputs = VEXOInputManager().inputs;
     if (!inputs) inputs = std::make_shared<VEXO_Inputs>();
 }
 

@@ -37,7 +37,7 @@ public:
     Curve steeringCurve{{0, 1}, {100, 0.2f}, {200, 0.15f}};
     /// How fast the player's steering comes on and goes off, in full lock a second, so that a tap of a key or a button
     /// turns the wheels a little and a held one all the way; at 0 the steering follows the player at once.
-    float steeringRise = 3;
+    float steeringRise = 5;
     float steeringFall = 10;
     bool steeringLimiter = true;  ///< limits steering toward the slide
     bool counterSteering = true;  ///< steers along with the front wheels' slip
@@ -127,7 +127,7 @@ private:
     std::optional<Tracked> listener;
     bool oldCanControl = false;
     bool oldExternalControl = false;
-    bool isPlayers = false;  ///< `inputs` is the hub's record of the player's devices
+    bool isPlayers = false;  ///< the player drives, from the hub's record or one that stands in for it
     float playersSteering = 0;
 };
 

@@ -97,14 +97,18 @@ TEST_F(VanTest, ASteeringKeyReachesTheWheelsAFrameLaterAndTurnsThemFurtherTheLon
     RunFrames(3);
     EXPECT_GT(car.steerInput_V, 0);
     hands::Release(Key::D);
-    RunFrames(3);
+    RunFrames(2);
+    const float released = car.steerInput_V;
+    RunFrames();
+    EXPECT_LT(car.steerInput_V, released);
+    RunSeconds(0.1);
     EXPECT_EQ(car.steerInput_V, 0);
 
     // A tap turns the wheels a little, and a held key all the way.
     hands::Hold(Key::D);
     RunSeconds(0.1);
     EXPECT_GT(car.steerInput_V, 0.1f);
-    EXPECT_LT(car.steerInput_V, 0.4f);
+    EXPECT_LT(car.steerInput_V, 0.6f);
     RunSeconds(0.35);
     EXPECT_EQ(car.steerInput_V, 1);
     // Straight again sooner than it took to come on.
