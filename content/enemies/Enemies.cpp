@@ -113,6 +113,7 @@ void Build(Object& root, const Kind& kind) {
     auto& eyes = root.Add<EnemyFieldOfView>();
     eyes.viewRadius = kind.viewRadius;
     eyes.viewAngle = 230;
+    eyes.eyeHeight = 0.92f * kind.height;
 
     AddBody(root, kind);
     AddHitBox(root, enemy.attackRange);

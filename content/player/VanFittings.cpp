@@ -82,11 +82,14 @@ void AddCrashTrigger(Object& van) {
     trigger.Add<CarCrashTrigger>();
 }
 
-/// Enemies look for the walker's feet, so a skin over the floor hides whoever is aboard, as the broadcast needs.
+/// Fills the room behind the seats, so that an enemy outside never sees whoever is aboard, as the broadcast needs.
+/// Every look from inside starts within it and passes through; a look in from outside stops at it, as at the van's
+/// walls.
 void AddCover(Object& van, const models::CamperFittings& places) {
     const Bounds& body = models::CamperBody().bounds;
-    const Vec3 size{1.8f * places.sideDoor.hinge.x, 0.1f, 0.8f * body.Size().z};
-    Object& cover = AddUseSpot(van, "Cover", {{0, places.standPoint.y, body.Center().z}, size}).Owner();
+    const Vec3 rear{-places.sideDoor.hinge.x * 0.95f, places.standPoint.y, body.min.z + 0.1f};
+    const Vec3 front{places.sideDoor.hinge.x * 0.95f, body.max.y - 0.1f, places.seatGuard.center.z};
+    Object& cover = AddUseSpot(van, "Cover", {(rear + front) / 2.0f, front - rear}).Owner();
     cover.SetLayer(Layer::Named(layers::kViewObstacles));
 }
 

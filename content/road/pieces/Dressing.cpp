@@ -44,7 +44,8 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
     const auto at = [&](float along, float out) { return Spot{spot.z + along, spot.side + Sign(spot.side) * out}; };
     const float front = TowardsRoad(spot.side);
     piece.AddHome(design, spot);
-    piece.Patrol({at(-9.5f, -8), at(9.5f, -8), at(9.5f, 6.5f), at(-9.5f, 6.5f)});
+    // A beat across the front yard, between the porch and the road, so that whoever comes to the door is seen.
+    piece.Patrol({at(-9.5f, -9.5f), at(9.5f, -9.5f), at(9.5f, -7), at(-9.5f, -7)});
     piece.Fence(FenceStyle::Pickets, {at(-12, 2), at(-12, -10.5f), at(-6.5f, -10.5f)});
     piece.Fence(FenceStyle::Pickets, {at(12, -3), at(12, -10.5f), at(6.5f, -10.5f)});
 

@@ -28,13 +28,14 @@ void EnemyFieldOfView::FieldOfView() {
 }
 
 bool EnemyFieldOfView::CanSeePlayer() {
-    const Point eye = Owner().Position();
-    Physics::OverlapSphere(inReach, eye, viewRadius, playerMask);
+    Physics::OverlapSphere(inReach, Owner().Position(), viewRadius, playerMask);
     if (inReach.empty()) return false;
 
-    const Vec3 direction = Normalized(inReach.front()->Owner().Position() - eye);
+    const Point eye = Owner().Position() + kUp * eyeHeight;
+    const Point body = inReach.front()->GetBounds().Center();
+    const Vec3 direction = Normalized(body - eye);
     if (Angle(Owner().Forward(), direction) >= viewAngle / 2) return false;
-    return !Physics::Raycast(eye, direction, Distance(eye, player->Position()), obstacleMask);
+    return !Physics::Raycast(eye, direction, Distance(eye, body), obstacleMask);
 }
 
 }  // namespace ll

@@ -12,6 +12,9 @@ class EnemyFieldOfView : public Component {
 public:
     float viewRadius = 15;  ///< m
     float viewAngle = 120;  ///< the whole cone, degrees
+    /// Of the eyes above the enemy's feet, m. It looks at the middle of the walker's body, so that a kerb or a fence
+    /// rail between their feet hides nobody.
+    float eyeHeight = 1.6f;
 
     bool IsPlayerFound() const { return playerFound; }
     void FieldOfView();

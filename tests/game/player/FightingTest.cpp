@@ -1,14 +1,18 @@
 #include "content/enemies/Enemies.h"
+#include "content/models/CarBody.h"
 #include "game/player/items/Items.h"
 #include "game/player/weapons/GunWeapon.h"
 #include "game/player/weapons/MeleeWeapon.h"
 #include "game/player/weapons/WeaponManager.h"
+#include "game/road/Tags.h"
 #include "game/road/enemies/EnemyController.h"
+#include "game/road/enemies/EnemyFieldOfView.h"
 #include "game/road/enemies/EnemyHolder.h"
 #include "game/road/enemies/HealthCanvas.h"
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/CloseEyePanel.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameTest.h"
@@ -63,6 +67,40 @@ TEST_F(FightingTest, AnEnemyPatrolsUntilItSeesTheWalkerThenChasesAndHurtsThem) {
     EXPECT_EQ(Health(), before - enemy->AttackDamage());
     RunSeconds(enemy->attackSpeed + 0.2);
     EXPECT_EQ(Health(), before - 2 * enemy->AttackDamage());
+}
+
+TEST_F(FightingTest, AnEnemyLooksOverWhatIsLowerThanItsEyesButNotThroughWallsOrIntoTheVan) {
+    const auto enemy = FindEnemy(0);
+    StandBefore(*enemy);
+    EnemyFieldOfView& eyes = enemy->Owner().Require<EnemyFieldOfView>();
+    const Object& body = enemy->Owner();
+    const Point between = Lerp(body.Position(), Walker().Position(), 0.5);
+    const auto isSeenOver = [&](float height) {
+        Object& block = body.Parent()->AddChild("Block");
+        block.SetPosition(between + kUp * (height / 2 - 0.3f));
+        block.SetRotation(body.Rotation());
+        block.SetLayer(Layer::Named(layers::kViewObstacles));
+        block.Add<BoxCollider>().SetSize({4, height, 0.3f});
+        eyes.FieldOfView();
+        const bool seen = eyes.IsPlayerFound();
+        block.DestroyNow();
+        RunFrames();
+        return seen;
+    };
+    EXPECT_TRUE(isSeenOver(0)) << "in the open";
+    EXPECT_TRUE(isSeenOver(0.6f)) << "over a kerb or a rail, 0.3 m high";
+    EXPECT_FALSE(isSeenOver(3)) << "through a wall";
+
+    StandByVan(models::GetCamperFittings().standPoint);
+    const Point van = Van().Position();
+    enemy->Owner().SetPosition(van + Van().Right() * 5.0f - kUp * static_cast<float>(van.y - body.Position().y));
+    enemy->Owner().SetRotation(LookRotation(Flat(van - body.Position())));
+    RunFrames();
+    eyes.FieldOfView();
+    EXPECT_FALSE(eyes.IsPlayerFound()) << "aboard the van";
+    StandByVan(models::GetCamperFittings().doorstep + Vec3{2.5f, 0, 0});
+    eyes.FieldOfView();
+    EXPECT_TRUE(eyes.IsPlayerFound()) << "by its door";
 }
 
 class DuelTest : public FightingTest, public testing::WithParamInterface<std::tuple<int, WeaponType>> {};
