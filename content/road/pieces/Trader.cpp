@@ -42,9 +42,10 @@ Fitting Stallholder(const Mark& stall, Figure figure) {
 /// The stallholder, and the canister and first-aid kit on offer in front of his counter.
 void AddCounter(PieceBuilder& piece, const Mark& stall, Figure figure) {
     piece.Fit(Stallholder(stall, figure));
-    // In front of the counter beside the first-aid kit, where a driver who walks up to the trader sees it; off to the
-    // side of the stall, one in three players missed it.
-    piece.Fit(SpareCanister(stall * Mark{{1.7f, 0, 2.3f}, 30}));
+    // In front of the counter, where a driver who walks up to the trader sees it; off to the side of the stall, one
+    // in three players missed it, and just behind the kit's crate, a player coming from the side found it only by
+    // its glint.
+    piece.Fit(SpareCanister(stall * Mark{{1.1f, 0, 2.6f}, 30}));
     piece.Put(Crate(0.7f), stall * Mark{{2.9f, 0, 1.3f}, 15});
     piece.Fit(SpareFirstAid(stall * Mark{{2.9f, 0.71f, 1.3f}, -10}));
 }
