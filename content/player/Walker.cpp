@@ -63,7 +63,9 @@ void PoseView(Object& view, items::Grip grip, const Bounds& item) {
             addHand(right, {-0.05f, 0, 0.02f}, Euler(-6, -8, 0));
             break;
         case items::Grip::BothHands:
-            view.SetLocalPose({0, -0.11f - item.max.y, 0.7f}, Euler(8, 180, 0));
+            // Low enough that the top of a box or a battery stays well below the crosshair, so that
+            // the ground a few steps ahead shows over it.
+            view.SetLocalPose({0, -0.16f - item.max.y, 0.7f}, Euler(8, 180, 0));
             addHand(right, {item.min.x, item.max.y * 0.62f, 0.05f}, Euler(-22, 0, 90));
             addHand(left, {item.max.x, item.max.y * 0.62f, 0.05f}, Euler(-22, 0, -90));
             break;
