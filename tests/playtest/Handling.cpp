@@ -31,6 +31,7 @@ struct Figures {
     float reverseSpeed = 0;
     int steadyShifts = 0;
     float turnAfterTap = 0;  ///< degrees
+    float counterTap = 0;    ///< degrees
     float cruiseTurn = 0;    ///< m, the radius of the turn with the steering held at cruising speed
 };
 
@@ -137,6 +138,28 @@ float TurnAfterTap(TestDrive& drive) {
     return std::abs(heading() - straightened);
 }
 
+/// How much further the car turns the way it was steered when a short tap the other way follows straight after: a
+/// driver who sees the van run wide and taps against it expects the turn to stop, not to go on.
+float TurnAfterCounterTap(TestDrive& drive) {
+    constexpr float kTurn = 0.3f, kTap = 0.25f, kSettled = 1.3f;
+    const VEXO_CarController& car = drive.Car();
+    const auto heading = [&car] {
+        const Vec3 nose = Flat(car.Owner().Forward());
+        return std::atan2(nose.x, nose.z) * kRadToDeg;
+    };
+    drive.Place(kLakeShore);
+    drive.AccelerateTo(75);
+    const Controls cruise{.throttle = 0.45f};
+    Controls turn = cruise, tap = cruise;
+    turn.steer = 1;
+    tap.steer = -1;
+    drive.Hold(turn, kTurn);
+    const float before = heading();
+    drive.Hold(tap, kTap);
+    drive.Hold(cruise, kSettled);
+    return heading() - before;
+}
+
 /// The radius that the car turns on at 90 km/h with the steering held, once the turn has settled: a driver on keys
 /// holds the key round a bend.
 float CruiseTurn(TestDrive& drive) {
@@ -160,6 +183,7 @@ Figures Measure(TestDrive& drive) {
     figures.reverseSpeed = ReverseSpeed(drive);
     figures.steadyShifts = ShiftsAtSteadySpeeds(drive, figures.topSpeed);
     figures.turnAfterTap = TurnAfterTap(drive);
+    figures.counterTap = TurnAfterCounterTap(drive);
     figures.cruiseTurn = CruiseTurn(drive);
     return figures;
 }
@@ -203,6 +227,7 @@ Figures Examine(const char* scene, const std::string& prefix, std::uint64_t seed
     report.Set(prefix + "reverse_kmh", figures.reverseSpeed);
     report.Set(prefix + "steady_speed_shifts", figures.steadyShifts);
     report.Set(prefix + "turn_after_tap_deg", figures.turnAfterTap);
+    report.Set(prefix + "turn_after_counter_tap_deg", figures.counterTap);
     report.Set(prefix + "cruise_turn_m", figures.cruiseTurn);
     report.Check(figures.restDrift < 1, prefix + "rest_drift_mm under 1");
     report.Check(figures.braking < figures.brakingWithoutAbs, prefix + "braking_m shorter with ABS than without");
@@ -230,6 +255,8 @@ Report RunHandling(const HandlingOptions& options) {
     const Figures camper = Examine("proving-ground-camper", "camper_", options.seed, stability, report);
     report.Check(camper.topSpeed >= 115 && camper.topSpeed <= 135, "camper_top_speed_kmh about 130");
     report.Check(camper.turnAfterTap < 2, "camper_turn_after_tap_deg under 2: the van stops turning soon after a tap");
+    report.Check(camper.counterTap < 0.5f,
+                 "camper_turn_after_counter_tap_deg under 0.5: a tap the other way stops a turn at 75 km/h");
     // Tighter than the sharpest bend, so that a held key takes the van round it; but not much tighter, or a tap
     // swerves.
     report.Check(camper.cruiseTurn < road::kSharpestBend && camper.cruiseTurn > 0.75f * road::kSharpestBend,

@@ -36,9 +36,10 @@ public:
     /// The share of the steering that is left, by speed in km/h. Without keys it takes nothing away.
     Curve steeringCurve{{0, 1}, {100, 0.2f}, {200, 0.15f}};
     /// How fast the player's steering comes on and goes off, in full lock a second, so that a tap of a key or a button
-    /// turns the wheels a little and a held one all the way; at 0 the steering follows the player at once.
+    /// turns the wheels a little and a held one all the way; at 0 the steering follows the player at once. It goes off
+    /// four times as fast, so that a tap the other way catches a turn rather than adding to it.
     float steeringRise = 5;
-    float steeringFall = 10;
+    float steeringFall = 20;
     bool steeringLimiter = true;  ///< limits steering toward the slide
     bool counterSteering = true;  ///< steers along with the front wheels' slip
     float counterSteerFactor = 0.5f;
