@@ -2,6 +2,7 @@
 
 #include "game/road/enemies/EnemyController.h"
 #include "platform/core/Object.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
 
@@ -9,6 +10,7 @@ namespace ll {
 
 void HealthCanvas::Initialize(EnemyController& enemy) {
     target = enemy.Owner();
+    enemyHealth = enemy;
 }
 
 void HealthCanvas::TargetHit(int currentHealth, int maxHealth) {
@@ -25,6 +27,10 @@ void HealthCanvas::OnLateFrame() {
     if (!target) {
         Owner().Destroy();
         return;
+    }
+    if (enemyHealth && enemyHealth->CurrentState() == EnemyState::Dead) {
+        deadFor += Time::Delta();
+        if (deadFor > shownAfterDeath) healthBarPanel->SetActive(false);
     }
     Owner().SetPosition(target->Position() + worldOffset);
     // Asked anew each frame: enemies are placed while the driving camera is on, and fought on foot.

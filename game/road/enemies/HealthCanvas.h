@@ -15,6 +15,9 @@ public:
     Vec3 worldOffset{0, 1, 0};  ///< from the enemy's feet, m
     bool alwaysFaceCamera = true;
     Ref<Object> healthBarPanel;  ///< hidden at first
+    /// How long the emptied bar stays over a body, s. The body lies for longer, and a bar left hanging over it
+    /// looks forgotten.
+    float shownAfterDeath = 1.5f;
 
     void Initialize(EnemyController& enemy);
     void TargetHit(int currentHealth, int maxHealth);
@@ -24,6 +27,8 @@ public:
 
 private:
     Ref<Object> target;
+    Ref<EnemyController> enemyHealth;
+    float deadFor = 0;  ///< s
 };
 
 }  // namespace ll

@@ -119,8 +119,11 @@ TEST_P(DuelTest, EveryEnemyCanBeKilledWithEitherWeapon) {
     EXPECT_TRUE(bar.healthBarPanel->IsActive());
     EXPECT_EQ(bar.healthSlider->Value(), 0);
     EXPECT_LT(Angle(bar.Owner().Rotation(), Eye().Rotation()), 1);
-    // The body lies in no one's way until it is gone.
+    // The body lies in no one's way until it is gone, and its emptied bar does not hang over it for long.
     EXPECT_FALSE(enemy->Owner().Require<CapsuleCollider>().IsEnabled());
+    RunSeconds(bar.shownAfterDeath + 0.1);
+    EXPECT_FALSE(bar.healthBarPanel->IsActive());
+    EXPECT_TRUE(enemy->Owner().IsActive());
     RunSeconds(enemy->deathAnimTime + 0.1);
     EXPECT_FALSE(enemy->Owner().IsActive());
 }
