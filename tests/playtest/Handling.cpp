@@ -117,18 +117,25 @@ int ShiftsAtSteadySpeeds(TestDrive& drive, float topSpeed) {
     return shifts;
 }
 
+/// Degrees from north, clockwise.
+float HeadingOf(const VEXO_CarController& car) {
+    const Vec3 nose = Flat(car.Owner().Forward());
+    return std::atan2(nose.x, nose.z) * kRadToDeg;
+}
+
+/// Sets the car off along the lake shore and brings it up to `kmh`; the controls that then hold about that speed.
+Controls CruiseOnTheShore(TestDrive& drive, float kmh, float throttle) {
+    drive.Place(kLakeShore);
+    drive.AccelerateTo(kmh);
+    return {.throttle = throttle};
+}
+
 /// How much further a short tap of the steering at 45 km/h turns the car once its wheels have come straight again: a
 /// driver who corrects with taps sees the result of each before making the next.
 float TurnAfterTap(TestDrive& drive) {
     constexpr float kTap = 0.3f, kWheelsStraight = 0.5f, kSettled = 2;
-    const VEXO_CarController& car = drive.Car();
-    const auto heading = [&car] {
-        const Vec3 nose = Flat(car.Owner().Forward());
-        return std::atan2(nose.x, nose.z) * kRadToDeg;
-    };
-    drive.Place(kLakeShore);
-    drive.AccelerateTo(45);
-    const Controls cruise{.throttle = 0.35f};
+    const auto heading = [&drive] { return HeadingOf(drive.Car()); };
+    const Controls cruise = CruiseOnTheShore(drive, 45, 0.35f);
     Controls tap = cruise;
     tap.steer = 1;
     drive.Hold(tap, kTap);
@@ -142,14 +149,8 @@ float TurnAfterTap(TestDrive& drive) {
 /// driver who sees the van run wide and taps against it expects the turn to stop, not to go on.
 float TurnAfterCounterTap(TestDrive& drive) {
     constexpr float kTurn = 0.3f, kTap = 0.25f, kSettled = 1.3f;
-    const VEXO_CarController& car = drive.Car();
-    const auto heading = [&car] {
-        const Vec3 nose = Flat(car.Owner().Forward());
-        return std::atan2(nose.x, nose.z) * kRadToDeg;
-    };
-    drive.Place(kLakeShore);
-    drive.AccelerateTo(75);
-    const Controls cruise{.throttle = 0.45f};
+    const auto heading = [&drive] { return HeadingOf(drive.Car()); };
+    const Controls cruise = CruiseOnTheShore(drive, 75, 0.45f);
     Controls turn = cruise, tap = cruise;
     turn.steer = 1;
     tap.steer = -1;
