@@ -1,6 +1,9 @@
 // Frames of the game at 1280x720 with its HUD. Reading the picture back stands in for handing it to the screen.
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,19 @@ namespace {
 constexpr double kFrame = 0.02;
 /// Until the opening fade and the first title have gone.
 constexpr int kSettlingFrames = 500;
+
+/// Of the calling thread, ms. A software driver sets triangles up on it, so this shows the drawing's cost even on a
+/// machine busy with other work, which stretches the frames' own times.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
 
 /// The opening view, at each quality level.
 void DrawYard(benchmark::State& state) {
@@ -52,12 +68,14 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     TakeScreenshot();
     if (!robot.Board()) return state.SkipWithError(robot.Trouble().c_str());
 
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, busy;
     double triangles = 0, shadowTriangles = 0, draws = 0;
     robot.runFrame = [&] {
         const auto start = std::chrono::steady_clock::now();
+        const double busyFrom = ThreadMilliseconds();
         world.RunFrame(kFrame);
         benchmark::DoNotOptimize(TakeScreenshot());
+        busy.push_back(ThreadMilliseconds() - busyFrom);
         const Renderer::Statistics drawn = OffScreenRenderer().GetStatistics();
         triangles += static_cast<double>(drawn.triangles);
         shadowTriangles += static_cast<double>(drawn.shadowTriangles);
@@ -78,6 +96,7 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     state.counters["mean_shadow_triangles"] = shadowTriangles / frames;
     state.counters["mean_draws"] = draws / frames;
     state.counters["median_ms"] = percentile(0.5);
+    state.counters["median_busy_ms"] = Median(busy);
     state.counters["p95_ms"] = percentile(0.95);
     state.counters["p99.9_ms"] = percentile(0.999);
     state.counters["worst_ms"] = percentile(1);
