@@ -88,7 +88,7 @@ PiecePlan RedCanyon() {
     piece.PutLoose(WarningSign("S"), {108, 6.6f}, kOncoming, 12);
     piece.PutLoose(HandSign("LUCKY MINE\nCLOSED"), {224, -8.5f}, 165, 15);
     piece.AddMill(WindPump(), {247, -20}, 170, 55);
-    piece.Put(Shed(kWoodGrey), {238, -20}, 90);
+    piece.Put(Shed(kWoodGrey), {238, -20}, 90, Solid::Mesh);
     piece.Lay(CarWreck(5), {234, -11}, 35);
     piece.Put(Crate(), {243, -14}, 15);
     AddBarrel(piece, {246, -6.4f}, kRust);

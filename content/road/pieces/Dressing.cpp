@@ -58,7 +58,8 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
             piece.Put(Well(), at(13.5f, 1), front);
             piece.Put(LogPile(2.5f).Scaled(0.6f), at(2, 9), front);
             break;
-        default: piece.Put(Shed(kWoodGrey), at(3, 10.2f), front); piece.Put(TyreStack(3), at(13, 0));
+        // Solid to its eaves, which hang lower than the van's roof.
+        default: piece.Put(Shed(kWoodGrey), at(3, 10.2f), front, Solid::Mesh); piece.Put(TyreStack(3), at(13, 0));
     }
     const flora::Kinds& trees = piece.GetGround().Lie().isSandy ? flora::DeadTrees() : flora::Oaks();
     piece.Plant(trees[RoundToInt(spot.z) % trees.size()], at(-14, 5));

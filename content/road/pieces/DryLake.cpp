@@ -273,7 +273,7 @@ PiecePlan DryLake() {
     }
     piece.Lay(CarWreck(6), onLot(2.2f, 19.5f), kFacing + 180);
     piece.Lay(CarWreck(11), onLot(-6.6f, 26), kFacing + 172);
-    piece.Put(Shed(Lerp(kPlaster, kCream, 0.5f)), onLot(-1, 36), kFacing);
+    piece.Put(Shed(Lerp(kPlaster, kCream, 0.5f)), onLot(-1, 36), kFacing, Solid::Mesh);
     piece.Put(TicketBooth(), {236, 15.5f}, -90);
     piece.Put(DriveInSign(), {222, 13}, 200);
     AddBarrel(piece, {240, 12.6f}, kOlive);
