@@ -1,5 +1,6 @@
 #include "platform/render/detail/GpuMesh.h"
 
+#include <bit>
 #include <cstddef>
 
 namespace ll::render {
@@ -95,6 +96,39 @@ private:
     std::vector<std::uint32_t> places;
 };
 
+/// The places of `vertices` once each, and `indices` turned to them, in the same order.
+struct Welded {
+    Welded(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+        // An open table, as this runs on the drawing thread whenever a mesh arrives.
+        const std::size_t size = std::bit_ceil(2 * vertices.size() + 1);
+        std::vector<std::uint32_t> table(size, kEmpty);
+        std::vector<std::uint32_t> placeOf(vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vec3& place = vertices[i].position;
+            std::size_t slot = Hash(place) & (size - 1);
+            while (table[slot] != kEmpty && places[table[slot]] != place) slot = (slot + 1) & (size - 1);
+            if (table[slot] == kEmpty) {
+                table[slot] = static_cast<std::uint32_t>(places.size());
+                places.push_back(place);
+            }
+            placeOf[i] = table[slot];
+        }
+        this->indices.reserve(indices.size());
+        for (const std::uint32_t index : indices) this->indices.push_back(placeOf[index]);
+    }
+
+    std::vector<Vec3> places;
+    std::vector<std::uint32_t> indices;
+
+private:
+    static constexpr std::uint32_t kEmpty = ~0u;
+
+    static std::size_t Hash(const Vec3& place) {
+        const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); };
+        return (bits(place.x) * 0x9E3779B1u) ^ (bits(place.y) * 0x85EBCA77u) ^ (bits(place.z) * 0xC2B2AE3Du);
+    }
+};
+
 }  // namespace
 
 GpuMesh::GpuMesh() {
@@ -105,6 +139,11 @@ GpuMesh::GpuMesh() {
     DescribeAttribute(kNormal, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
     DescribeAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     DescribeAttribute(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+
+    glBindVertexArray(depthArray);
+    glBindBuffer(GL_ARRAY_BUFFER, placeBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, depthIndexBuffer);
+    DescribeAttribute(kPosition, 3, GL_FLOAT, sizeof(Vec3), 0);
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
@@ -116,6 +155,12 @@ void GpuMesh::Upload(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, std::span(built.vertices).size_bytes(), built.vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(built.indices).size_bytes(), built.indices.data(), usage);
 
+    const Welded welded(built.vertices, built.indices);
+    glBindVertexArray(depthArray);
+    glBindBuffer(GL_ARRAY_BUFFER, placeBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(welded.places).size_bytes(), welded.places.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(welded.indices).size_bytes(), welded.indices.data(), usage);
+
     clusters = std::move(built.clusters);
     totalIndices = static_cast<std::uint32_t>(built.indices.size());
     uploadedBefore = true;
@@ -123,6 +168,12 @@ void GpuMesh::Upload(const Mesh& mesh) {
 
 void GpuMesh::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) const {
     glBindVertexArray(vertexArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+void GpuMesh::DrawDepth(std::uint32_t firstIndex, std::uint32_t indexCount) const {
+    glBindVertexArray(depthArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }

@@ -25,6 +25,9 @@ public:
     void Upload(const Mesh& mesh);
     void Draw(std::uint32_t firstIndex, std::uint32_t indexCount) const;
     void DrawAll() const { Draw(0, totalIndices); }
+    /// The same triangles with positions only, each corner shared by all that meet there: a depth pass shades each
+    /// place once instead of once for every face's own copy of it.
+    void DrawDepth(std::uint32_t firstIndex, std::uint32_t indexCount) const;
 
     std::span<const Cluster> Clusters() const { return clusters; }
 
@@ -32,6 +35,9 @@ private:
     GlVertexArray vertexArray;
     GlBuffer vertexBuffer;
     GlBuffer indexBuffer;
+    GlVertexArray depthArray;
+    GlBuffer placeBuffer;
+    GlBuffer depthIndexBuffer;
     std::vector<Cluster> clusters;
     std::uint32_t totalIndices = 0;
     bool uploadedBefore = false;

@@ -85,7 +85,7 @@ void ShadowMap::Draw(std::span<const DrawItem> casters, FlushPacer& pacer) const
                                .faces = item.material->doubleSided ? Faces::Both : Faces::Back};
         if (wanted != state) (state = wanted).Apply();
         SetUniform(uToClip, toClip * item.pose);
-        item.Draw();
+        item.mesh->DrawDepth(item.firstIndex, item.indexCount);
         pacer.Drawn(item.indexCount);
     }
 
