@@ -46,10 +46,13 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
     piece.AddHome(design, spot);
     // A beat across the front yard, between the porch and the road, so that whoever comes to the door is seen.
     piece.Patrol({at(-9.5f, -9.5f), at(9.5f, -9.5f), at(9.5f, -7), at(-9.5f, -7)});
-    piece.Fence(FenceStyle::Pickets, {at(-12, 2), at(-12, -10.5f), at(-6.5f, -10.5f)});
-    piece.Fence(FenceStyle::Pickets, {at(12, -3), at(12, -10.5f), at(6.5f, -10.5f)});
+    // Yards differ in what they keep and in how they are fenced, so that no two neighbours look alike.
+    const int kind = RoundToInt(spot.z) % 3;
+    constexpr FenceStyle kFences[] = {FenceStyle::Pickets, FenceStyle::Rails, FenceStyle::Wire};
+    piece.Fence(kFences[kind], {at(-12, 2), at(-12, -10.5f), at(-6.5f, -10.5f)});
+    piece.Fence(kFences[kind], {at(12, -3), at(12, -10.5f), at(6.5f, -10.5f)});
 
-    switch (RoundToInt(spot.z) % 3) {
+    switch (kind) {
         case 0:
             piece.Put(WashingLine(6), at(0, 9), front, Solid::None);
             piece.Put(Outhouse(), at(13, 5), front);
