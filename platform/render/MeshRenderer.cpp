@@ -66,8 +66,7 @@ WorldBounds MeshRenderer::GetWorldBounds() const {
 void MeshRenderer::CopyFrom(const MeshRenderer& other) {
     castsShadows = other.castsShadows;
     drawDistance = other.drawDistance;
-    distantMesh = other.distantMesh;
-    distantFrom = other.distantFrom;
+    standIns = other.standIns;
     shadowMesh = other.shadowMesh;
     SetEnabled(other.IsEnabled());
     SetMesh(other.mesh);

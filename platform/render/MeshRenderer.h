@@ -13,9 +13,13 @@ class MeshRenderer : public Listed<MeshRenderer> {
 public:
     bool castsShadows = true;                                     ///< only opaque materials do
     float drawDistance = std::numeric_limits<float>::infinity();  ///< m from the camera to the bounds
-    /// Drawn in the mesh's place once the bounds are farther than `distantFrom`: the same shape in fewer triangles.
-    SharedMesh distantMesh;
-    float distantFrom = std::numeric_limits<float>::infinity();
+    /// Drawn in the mesh's place once the bounds are farther than `from`: the same shape in fewer triangles.
+    struct StandIn {
+        SharedMesh mesh;
+        float from = std::numeric_limits<float>::infinity();
+    };
+    /// Nearest first. The farthest one whose distance is passed is drawn.
+    std::vector<StandIn> standIns;
     /// Drawn into the shadow map in the mesh's place: the same outline in fewer triangles. Its first slot's material
     /// is the one that counts.
     SharedMesh shadowMesh;

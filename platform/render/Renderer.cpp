@@ -74,7 +74,7 @@ private:
         const QualityLevel* quality = &Quality::Current();
         const Atmosphere& atmosphere = Environment::Current();
         FollowLook({quality, atmosphere, camera.postProcessing});
-        const View view(camera);
+        const View view(camera, atmosphere.fogEnd);
         ChooseLamps(view, quality->maxLights, lamps);
         FrameUniforms frame(lamps);
         shadows->Aim(view, atmosphere.TowardsSun(), frame);

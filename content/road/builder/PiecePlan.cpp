@@ -56,8 +56,7 @@ void PiecePlan::Assemble(Object& root) const {
         MeshRenderer& renderer = kit::AddModel(scenery, chunk.mesh, chunk.material);
         renderer.castsShadows = chunk.castsShadows;
         renderer.drawDistance = chunk.drawDistance;
-        renderer.distantMesh = chunk.distantMesh;
-        renderer.distantFrom = chunk.distantFrom;
+        renderer.standIns = chunk.standIns;
     }
 
     AddSolid(root, "Road", road, surfaces::Asphalt(), SurfaceType::concrete);

@@ -23,8 +23,7 @@ struct PiecePlan {
         SharedMaterial material = Material::Default();
         bool castsShadows = false;
         float drawDistance = Bounds::kFar;
-        SharedMesh distantMesh;
-        float distantFrom = Bounds::kFar;
+        std::vector<MeshRenderer::StandIn> standIns;
     };
 
     /// Of a tree by the road, upright. Only the chase camera meets it.

@@ -16,6 +16,30 @@ bool IsInvisible(const Material& material) {
     return material.blend != Blend::Opaque && material.color.a * material.blurIntensity.value_or(1) < kFaintestAlpha;
 }
 
+/// Past the fog's end a surface that takes all of it shows only the fog's colour, which against the sky low down is a
+/// faint outline at most.
+bool IsLostInFog(const Material& material, float distance, const View& view) {
+    return distance > view.hiddenPast && material.fog >= 1 && material.blend != Blend::Additive;
+}
+
+/// The mesh drawn for a renderer whose bounds are `distance` away.
+const SharedMesh& ShownAt(const MeshRenderer& renderer, float distance) {
+    const SharedMesh* shown = &renderer.GetMesh();
+    for (const MeshRenderer::StandIn& standIn : renderer.standIns) {
+        if (standIn.mesh && distance > standIn.from) shown = &standIn.mesh;
+    }
+    return *shown;
+}
+
+/// One of the renderer's meshes that has been uploaded already.
+const SharedMesh* AnyUploaded(const MeshRenderer& renderer, const GpuCache& cache) {
+    if (cache.Holds(renderer.GetMesh())) return &renderer.GetMesh();
+    for (const MeshRenderer::StandIn& standIn : renderer.standIns) {
+        if (standIn.mesh && cache.Holds(standIn.mesh)) return &standIn.mesh;
+    }
+    return nullptr;
+}
+
 /// Lengthens the last item when the new one carries straight on from it. Items before `firstOwn` are another
 /// renderer's.
 void Append(std::vector<DrawItem>& items, std::size_t firstOwn, const DrawItem& item) {
@@ -49,14 +73,12 @@ void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<co
         const bool casts = renderer->castsShadows && !held && shadowed.Casts(whole, view.frustum);
         if (!held && !casts && !view.frustum.Touches(whole)) continue;
 
-        const bool isDistant = renderer->distantMesh && distance > renderer->distantFrom;
-        const SharedMesh* mesh = isDistant ? &renderer->distantMesh : &renderer->GetMesh();
+        const SharedMesh* mesh = &ShownAt(*renderer, distance);
         if (pacesUploads && distance > kNearestDeferred && !cache.Holds(*mesh)) {
-            const SharedMesh& other = isDistant ? renderer->GetMesh() : renderer->distantMesh;
             if (trianglesUploaded <= kUploadTriangles) {
                 trianglesUploaded += (*mesh)->TriangleCount();
-            } else if (other && cache.Holds(other)) {
-                mesh = &other;  // until its own turn comes
+            } else if (const SharedMesh* uploaded = AnyUploaded(*renderer, cache)) {
+                mesh = uploaded;  // until its own turn comes
             } else {
                 continue;
             }
@@ -86,7 +108,7 @@ void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const V
 
         const bool isOpaque = item.material->blend == Blend::Opaque;
         if (shadowed && isOpaque && shadowed->Casts(box, view.frustum)) Append(shadowCasters, firstCaster, item);
-        if (!item.held && !view.frustum.Touches(box)) continue;
+        if (!item.held && (!view.frustum.Touches(box) || IsLostInFog(*item.material, item.distance, view))) continue;
         item.lamps = LampsReaching(lamps, box);
         isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);
     }

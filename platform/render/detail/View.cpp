@@ -59,7 +59,7 @@ bool ShadowReach::Casts(const Box& box, const Frustum& sight) const {
     return sight.Touches({box.center - half, box.extents + glm::abs(half)});
 }
 
-View::View(const Camera& viewer)
+View::View(const Camera& viewer, float hiddenPast)
     : camera(viewer),
       heldItems(viewer.heldItems),
       eye(viewer.Owner().Position()),
@@ -68,7 +68,8 @@ View::View(const Camera& viewer)
       toClip(Projection(viewer, viewer.nearClip, viewer.farClip)),
       heldToClip(Projection(viewer, kHeldNearClip, kHeldFarClip)),
       skyToClip(Perspective(viewer, 0.01f, 10)),
-      frustum(toClip) {}
+      frustum(toClip),
+      hiddenPast(hiddenPast) {}
 
 Mat4 View::PoseOf(const Object& object) const {
     const glm::mat3 axes = glm::mat3_cast(object.Rotation());

@@ -49,7 +49,8 @@ struct ShadowReach {
 /// A camera as the passes need it. Places are taken from the eye in doubles before they become floats, so the picture
 /// is as steady far down the road as at the origin.
 struct View {
-    explicit View(const Camera& viewer);
+    /// `hiddenPast`: m beyond which the fog hides whatever takes all of it.
+    View(const Camera& viewer, float hiddenPast);
 
     Mat4 PoseOf(const Object& object) const;
     bool Holds(const Object& object) const { return heldItems && object.IsWithin(*heldItems); }
@@ -66,6 +67,7 @@ struct View {
     /// Always in perspective, and reaching the unit sphere on which the sky is modelled.
     Mat4 skyToClip;
     Frustum frustum;
+    float hiddenPast;
 };
 
 }  // namespace ll::render

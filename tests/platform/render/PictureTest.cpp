@@ -115,15 +115,34 @@ TEST_F(Picture, OnlyCastersWhoseShadowsCanFallInSightAreDrawnIntoTheMap) {
     EXPECT_EQ(OffScreenRenderer().GetStatistics().shadowTriangles, withPost);
 }
 
-TEST_F(Picture, AFarMeshGivesWayToItsDistantCopy) {
-    Mesh green = *Cube();
-    green.colors.assign(green.positions.size(), kPureGreen);
+TEST_F(Picture, AFarMeshGivesWayToItsDistantCopies) {
+    const auto colored = [](Color color) {
+        Mesh mesh = *Cube();
+        mesh.colors.assign(mesh.positions.size(), color);
+        return Share(std::move(mesh));
+    };
     MeshRenderer& box = AddBox({0, 0, 5}, Vec3(1), Plain(kWhite));
-    box.distantMesh = Share(std::move(green));
-    box.distantFrom = 10;
-    EXPECT_TRUE(Shows(SeenAt({0, 0, 5}), kWhite));
-    box.Owner().SetPosition({0, 0, 12});
-    EXPECT_TRUE(Shows(SeenAt({0, 0, 12}), kPureGreen));
+    box.standIns = {{.mesh = colored(kPureGreen), .from = 10}, {.mesh = colored(kPureRed), .from = 20}};
+    for (const auto& [z, color] : {std::pair{5.0, kWhite}, {12.0, kPureGreen}, {24.0, kPureRed}}) {
+        box.Owner().SetPosition({0, 0, z});
+        EXPECT_TRUE(Shows(SeenAt({0, 0, z}), color)) << z;
+    }
+}
+
+TEST_F(Picture, WhatTheFogHidesIsNotDrawn) {
+    Object::Create("Air").Add<Environment>().atmosphere.fogEnd = 100;
+    const auto trianglesDrawn = [] {
+        TakeScreenshot();
+        return OffScreenRenderer().GetStatistics().triangles;
+    };
+    MeshRenderer& box = AddBox({0, 0, 90}, Vec3(4));
+    const std::size_t one = trianglesDrawn();
+    EXPECT_GT(one, 0u);
+    box.Owner().SetPosition({0, 0, 110});
+    EXPECT_EQ(trianglesDrawn(), 0u);
+    // Below the fog's full share, a far backdrop shows through it.
+    box.SetMaterial(Share(Material{.fog = 0.6f}));
+    EXPECT_EQ(trianglesDrawn(), one);
 }
 
 TEST_F(Picture, ShadowEdgesStandStillWhileTheEyeMovesEvenFarDownTheRoad) {
