@@ -79,9 +79,8 @@ PiecePlan RedCanyon() {
                         .left = wall,
                         .right = wall,
                         .clearings = {Plot(kProspector), Plot(kForeman), {kMine, 8}},
-                        .isSandy = true,
-                        .grass = Lerp(kSand, kClay, 0.45f),
-                        .patches = kClay,
+                        .grass = Lerp(kGrass, kClay, 0.3f),
+                        .patches = Lerp(kClay, kDirt, 0.4f),
                         .rock = Lerp(kClay, kBrick, 0.5f)});
     AddHomestead(piece, houses::BrownCabin(), kProspector);
     AddHomestead(piece, houses::TealCottage(), kForeman);
@@ -95,7 +94,8 @@ PiecePlan RedCanyon() {
     AddBarrel(piece, {247, -7.2f}, kMustard);
 
     AddCrags(piece, 70, {46, 150}, {0.7f, 1.6f});
-    ScatterTrees(piece, flora::Cacti(), 100, 1);
+    // Red rock and pines: a cutting through the hills, not yet the desert.
+    ScatterTrees(piece, flora::Pines(), 70, 0.7f);
     ScatterTrees(piece, flora::DeadTrees(), 16, 1);
     piece.Scatter({.kinds = flora::RedBoulders(),
                    .count = 170,
