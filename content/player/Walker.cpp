@@ -59,7 +59,7 @@ void PoseView(Object& view, items::Grip grip, const Bounds& item) {
             break;
         case items::Grip::AtArmsLength:
             // With room to tip it to the left in plain sight.
-            view.SetLocalPose({0.46f, -0.33f, 0.82f}, Yaw(205));
+            view.SetLocalPose({0.5f, -0.43f, 0.9f}, Yaw(205));
             addHand(right, {-0.05f, 0, 0.02f}, Euler(-6, -8, 0));
             break;
         case items::Grip::BothHands:
