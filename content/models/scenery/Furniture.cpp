@@ -139,6 +139,22 @@ Model WallShelf(std::uint32_t seed) {
     return shelf;
 }
 
+Model Crockery(std::uint32_t seed) {
+    RandomSource random(seed);
+    const Model plate = Lathe({{0.06f, 0}, {0.11f, 0.016f}, {0.06f, 0.01f}}, kChalk, 9);
+    const Model bowl = Lathe({{0.04f, 0}, {0.08f, 0.055f}, {0.07f, 0.045f}}, kCream, 9);
+    Model shelf;
+    for (float x = -0.34f; x < 0.4f; x += random.Range(0.22f, 0.27f)) {
+        if (random.Chance(0.6f)) {
+            const int plates = random.Range(3, 8);
+            for (int i = 0; i < plates; ++i) shelf += plate.At(x, static_cast<float>(i) * 0.018f, 0.11f);
+        } else {
+            shelf += bowl.At(x, 0, 0.11f) + bowl.Scaled(0.88f).At(x, 0.03f, 0.11f);
+        }
+    }
+    return shelf;
+}
+
 Model Curtains(const Vec2& window, const Color& cloth) {
     const float top = window.y / 2 + 0.14f, bottom = -window.y / 2 - 0.1f, outer = window.x / 2 + 0.18f;
     Model drape;

@@ -26,6 +26,8 @@ kit::Model Rug(const Vec2& size, const Color& field, const Color& border);
 kit::Model Picture(const Vec2& size, std::uint32_t seed);
 /// A plank with jars, at y = 0.
 kit::Model WallShelf(std::uint32_t seed);
+/// Stacks of plates and bowls along a cupboard's shelf, 0.9 m of it, standing on the origin's level.
+kit::Model Crockery(std::uint32_t seed);
 /// Either side of a window that is centred on the origin.
 kit::Model Curtains(const Vec2& window, const Color& cloth);
 /// A plate, a mug and a bottle.

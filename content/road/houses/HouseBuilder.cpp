@@ -129,8 +129,9 @@ void HouseBuilder::KitchenCounter(const FloorSpot& spot) {
     constexpr float kDoor = kSize.x / 3, kShelf = 0.45f;
     AddCarcass(kSize, colors.accent, spot);
     Put(Block({-kSize.x / 2, kShelf - 0.03f, 0.03f}, {kSize.x / 2, kShelf, kSize.z - 0.04f}, kWood), spot);
-    Decorate(models::WallShelf(5).Scaled(0.7f).At(-0.45f, kShelf - 0.01f, 0.08f) +
-                 models::WallShelf(6).Scaled(0.7f).At(0.5f, kPlinth - 0.01f, 0.1f),
+    // Crockery, not tins, which would look like something to take.
+    Decorate(models::Crockery(5).Scaled(0.8f).At(-0.45f, kShelf, 0.04f) +
+                 models::Crockery(6).Scaled(0.8f).At(0.45f, kPlinth, 0.06f),
              spot);
     Put(models::Worktop(), spot, models::kWorktopHeight);
     for (int i = 1; i <= 3; ++i) {
