@@ -182,7 +182,7 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
     AddDrivingHints(root, {{{"Throttle", "Brake", "Steering"}, "Drive"},
                            {{"Handbrake"}, "Handbrake"},
                            {{"Low Beam Lights"}, "Lights"},
-                           {{"Change Camera"}, "Camera"},
+                           {{"Change Camera"}, "View: behind, cab, top"},
                            {{"Start/Stop Engine"}, "Engine"}});
 }
 

@@ -32,6 +32,9 @@ void AddInstruments(Object& root, const models::CarBody& body) {
 
     auto& dashboard = root.Find("Addons")->AddChild("Dashboard").Add<VEXO_Visual_Dashboard>();
     dashboard.steeringWheel = looks.Find("Steering Wheel");
+    // Near a real wheel's ratio, so that a turn at speed, where the road wheels move only a few degrees, still shows in
+    // the hands; full lock stays short of a whole turn.
+    dashboard.steeringAngleMultiplier = 9;
     dashboard.rPMDial = AddDial(panel, -36, {.redFrom = root.GetInChildren<VEXO_Engine>()->maxEngineRPM - 500});
     dashboard.speedDial = AddDial(panel, 36, {.fullScale = 240, .divisions = 6, .labelUnit = 1});
 

@@ -23,6 +23,10 @@ void HouseSpawnItemPoint::SpawnItem(const Template<PickableObject>& itemPrefab) 
     if (itemPrefab) itemPrefab.Instantiate(Owner().Position(), {}, &Owner());
 }
 
+bool HouseSpawnItemPoint::IsTaken() const {
+    return Owner().GetInChildren<PickableObject>(Inactive::Include) != nullptr;
+}
+
 void House::OnCreate() {
     spawnItemPoints = Owner().GetAllInChildren<HouseSpawnItemPoint>();
     if (WaySpawnManager::Instance) fuelData = WaySpawnManager::Instance->GetFuelData();
@@ -50,13 +54,13 @@ void House::SpawnRandomItems() {
     if (spawnItemPoints.empty()) return;
     if (!IsSpawnItems()) {
         const Template<PickableObject> loot = DrawLoot();
-        Random().Pick(spawnItemPoints)->SpawnItem(loot);
+        if (HouseSpawnItemPoint* point = DrawFreePoint()) point->SpawnItem(loot);
         return;
     }
     for (HouseSpawnItemPoint* point : spawnItemPoints) {
         if (!IsSpawnItemsInPoint() || point == uniqueItemPointPoint) continue;
         const Template<PickableObject> loot = DrawLoot();
-        if (point != fuelPoint) point->SpawnItem(loot);
+        if (point != fuelPoint && !point->IsTaken()) point->SpawnItem(loot);
     }
 }
 
@@ -70,9 +74,19 @@ bool House::IsSpawnItemsInPoint() const {
 
 HouseSpawnItemPoint* House::SpawnAtRandomPoint(const ObjectData* kind) {
     if (spawnItemPoints.empty() || !kind || !ItemsHolder::Instance) return nullptr;
-    HouseSpawnItemPoint* point = Random().Pick(spawnItemPoints);
+    // On top of loot only when every point holds some: the canister must be there for a van that is running dry.
+    HouseSpawnItemPoint* point = DrawFreePoint();
+    if (!point) point = Random().Pick(spawnItemPoints);
     point->SpawnItem(ItemsHolder::Instance->GetItemPrefab(kind));
     return point;
+}
+
+HouseSpawnItemPoint* House::DrawFreePoint() const {
+    std::vector<HouseSpawnItemPoint*> free;
+    for (HouseSpawnItemPoint* point : spawnItemPoints) {
+        if (point && !point->IsTaken()) free.push_back(point);
+    }
+    return free.empty() ? nullptr : Random().Pick(free);
 }
 
 }  // namespace ll

@@ -13,6 +13,8 @@ struct ObjectData;
 class HouseSpawnItemPoint : public Component {
 public:
     void SpawnItem(const Template<PickableObject>& itemPrefab);
+    /// An item lies here that nobody has taken yet. Loot is never put on it: the one would hide the other.
+    bool IsTaken() const;
 };
 
 /// A roadside house. It is inactive in its piece until the road switches it on and has it filled.
@@ -35,6 +37,8 @@ public:
 private:
     /// Returns the point that was drawn.
     HouseSpawnItemPoint* SpawnAtRandomPoint(const ObjectData* kind);
+    /// Null when every point holds an item.
+    HouseSpawnItemPoint* DrawFreePoint() const;
 
     std::vector<Ref<HouseSpawnItemPoint>> spawnItemPoints;
     const ObjectData* fuelData = nullptr;

@@ -259,6 +259,8 @@ std::vector<BodyBox> Colliders() {
         BoxBetween({-kHalfWidth, kCabRoof, kCabRear}, {kHalfWidth, kRoof, 2.05f}),
         BoxBetween({-kHalfWidth, kRoof - 0.08f, kTail}, {kHalfWidth, kRoof + 0.04f, kCabRear}),
         BoxBetween({-kHalfWidth, kFloor, kTail - 0.05f}, {kHalfWidth, kRoof, kTail + 0.1f}),
+        // The spare wheel and the ladder on the back, so that a walker's eye stays out of the tyre.
+        BoxBetween({-0.6f, 0.85f, kTail - 0.24f}, {0.82f, kRoof, kTail}),
         BoxBetween({-kHalfWidth, kFloor, kTail}, {-kWall, kRoof, kCabRear}),
         BoxBetween({kWall, kFloor, kTail}, {kHalfWidth, kRoof, kDoorRear}),
         BoxBetween({kWall, kFloor, kDoorFront}, {kHalfWidth, kRoof, kCabRear}),

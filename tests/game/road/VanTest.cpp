@@ -591,11 +591,10 @@ TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
     RunSeconds(3);
     EXPECT_EQ(canisters(), 1);
 
-    StandAt(given->Owner().Position() - kForward * 1.2f);
-    LookAt(given->Owner().Position());
-    Press(Key::E);
+    StandAt(*road::CentreLineAt(given->Owner().Position().z));
+    ASSERT_TRUE(robot.Take(given->Owner())) << robot.Trouble();
     RunSeconds(0.5);
-    EXPECT_EQ(HeldObject(), given.Get());
+    EXPECT_THAT(Slots(), testing::Contains(given->objectData->uniqueName));
     EXPECT_FALSE(isPointedOut());
 }
 

@@ -162,6 +162,18 @@ TEST_F(WaySpawnManagerTest, TheUniqueItemLiesInTheFirstHouseWheneverThereAreHous
     for (int i = 0; i < 20; ++i) EXPECT_EQ(partsIn(PlaceNext()), 0);
 }
 
+TEST_F(WaySpawnManagerTest, NoTwoItemsShareALootPointEvenInAHouseFilledTwice) {
+    road->SpawnUniqueItemEvent(&kPart);
+    int filled = 0;
+    for (int i = 0; i < 60; ++i) {
+        for (const HouseSpawnItemPoint* point : PlaceNext().GetAllInChildren<HouseSpawnItemPoint>(Inactive::Include)) {
+            EXPECT_LE(point->Owner().GetAllInChildren<PickableObject>(Inactive::Include).size(), 1);
+            filled += point->IsTaken();
+        }
+    }
+    EXPECT_GT(filled, 0);
+}
+
 TEST_F(WaySpawnManagerTest, AnEnemyPatrolsRoundAnOpenHouseWheneverThePieceHasOne) {
     const auto loop = [](Object& root, const char* name, const Vec3& middle) {
         EnemyPatrolWay& way = root.AddChild(name).Add<EnemyPatrolWay>();
