@@ -57,9 +57,10 @@ void DrawYard(benchmark::State& state) {
 BENCHMARK(DrawYard)->DenseRange(0, 3)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
 
-/// Every frame of the robot's drive from the yard, at the default quality.
+/// Every frame of the robot's drive from the yard, at the default quality. As in the game, a frame does not wait for
+/// the road being built beside it, as a headless world's frames do.
 void DrawDrive(benchmark::State& state, int missionID, double metres) {
-    World world;
+    World world({.headless = false});
     InstallContent();
     Service<story::DebugStart>().missionID = missionID;
     Scenes::Load("game");
