@@ -96,7 +96,10 @@ bool Robot::ChooseWeapon(WeaponType type) {
     controls->Rest();
     Step();
     const char* card = type == WeaponType::Colt ? "Colt" : type == WeaponType::Machete ? "Machete" : "Bare hands";
-    return Press("Weapons") && Press(card) && WaitFor("the weapon", [type] { return IsInHands(type); });
+    // A tap can land a frame late when other fingers are busy, and the cards then come a frame later too.
+    const auto areShown = [card] { return hands::FindWidget(card) != nullptr; };
+    return Press("Weapons") && WaitFor("the weapon cards", areShown, 0.5) && Press(card) &&
+           WaitFor("the weapon", [type] { return IsInHands(type); });
 }
 
 bool Robot::Kill(Ref<const EnemyController> enemy, WeaponType weapon) {
