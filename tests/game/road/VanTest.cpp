@@ -592,9 +592,12 @@ TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
     EXPECT_EQ(canisters(), 1);
 
     StandAt(*road::CentreLineAt(given->Owner().Position().z));
-    ASSERT_TRUE(robot.Take(given->Owner())) << robot.Trouble();
+    // Bare-handed, so that the can comes into the hands rather than a pocket.
+    robot.defendsItself = false;
+    ASSERT_TRUE(robot.Approach(given->Owner())) << robot.Trouble();
+    Press(Key::E);
     RunSeconds(0.5);
-    EXPECT_THAT(Slots(), testing::Contains(given->objectData->uniqueName));
+    EXPECT_EQ(HeldObject(), given.Get());
     EXPECT_FALSE(isPointedOut());
 }
 
