@@ -37,7 +37,8 @@ public:
     explicit HurtFlash(Image& shownRim) : rim(shownRim) {}
 
     void OnLateFrame() override {
-        constexpr float kFadeSeconds = 0.8f;
+        // Long enough to be caught by a glance away from whatever held the player's eye.
+        constexpr float kFadeSeconds = 1.2f;
         constexpr float kDeepest = 0.7f;
         constexpr float kThrobsASecond = 1.2f;
         const PlayerStats* stats = PlayerStats::Instance;
@@ -48,7 +49,7 @@ public:
         throb += Time::UnscaledDelta() * kThrobsASecond;
         const bool isLow = stats && health > 0 && health * 3 <= stats->maxPlayerHealth;
         const float low = isLow ? 0.45f + 0.15f * std::sin(kTwoPi * throb) : 0;
-        rim->color.a = kDeepest * std::max(strength * strength, low);
+        rim->color.a = kDeepest * std::max(strength, low);
     }
 
 private:

@@ -12,7 +12,9 @@ PiecePlan PoplarAvenue() {
     constexpr Spot kCottage{215, -34};
     PieceBuilder piece({.seed = 11,
                         .length = 420,
-                        .bends = {{30, 0}, {190, 20}, {350, 0}},
+                        // The first bend a new driver meets, just as he has found the throttle: a gentle one, as is
+                        // the other first piece's.
+                        .bends = {{30, 0}, {190, 12}, {350, 0}},
                         .left = {.widths = {{0, 15}}, .fence = FenceStyle::Rails, .plain = 34, .hillHeight = 18},
                         .right = {.widths = {{0, 15}}, .fence = FenceStyle::StoneWall, .plain = 40, .hillHeight = 20},
                         .clearings = {{kCottage, 9, false}},
@@ -48,7 +50,7 @@ PiecePlan ChapelHill() {
     constexpr Spot kChapel{232, 30}, kGraves{205, 24};
     PieceBuilder piece({.seed = 12,
                         .length = 440,
-                        .bends = {{20, 0}, {200, -30}, {376, 0}},
+                        .bends = {{20, 0}, {200, -18}, {376, 0}},
                         .rises = {{150, 0}, {226, 3}},
                         .left = {.widths = {{0, 18}}, .fence = FenceStyle::Wire, .plain = 25},
                         .right = {.widths = {{0, 14}}, .fence = FenceStyle::StoneWall, .plain = 26},

@@ -465,7 +465,9 @@ TEST_F(VanTest, AKnockedSignThatLodgesOnTheVanDropsOffRatherThanRideAlong) {
         hands::Hold(Key::W);
         RunSeconds(5);
         hands::Release(Key::W);
-        EXPECT_GT(Distance(sign.Position(), Van().Position()), 15);
+        // One that rides along stays within the van's half length of its middle, wherever the van comes to rest; one
+        // that dropped off lies where it fell, however soon the van then meets a tree.
+        EXPECT_GT(Distance(sign.Position(), Van().Position()), 8);
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMomentAndLittleHealthKeepsItRed) 
     PlayerStats::Instance->TakeDamage(10);
     RunFrames();
     EXPECT_GT(rim.color.a, 0.5f);
-    RunSeconds(1);
+    RunSeconds(1.3);
     EXPECT_EQ(rim.color.a, 0);
     PlayerStats::Instance->HealPlayer(10);
     RunFrames();
