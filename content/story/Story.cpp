@@ -54,11 +54,18 @@ struct Dormant {
     Object& indicator;
 };
 
+/// Under `marker`, level with it and over the middle of `box`, whose thing need not be centred on its origin: a gun
+/// is held by its grip.
+Object& OverTheMiddle(Object& marker, const BoxCollider& box) {
+    const Vec3 middle = marker.InverseTransformPoint(box.Owner().TransformPoint(box.LocalBounds().Center()));
+    return marker.AddChild("Middle", {middle.x, 0, middle.z});
+}
+
 /// The indicator hangs over the collider unless `indicatorHeight` puts it elsewhere above the collider's middle.
 Dormant MakeDormant(BoxCollider& collider, std::optional<float> indicatorHeight = {}) {
     collider.SetEnabled(false);
     const float height = indicatorHeight.value_or(collider.LocalBounds().max.y + kIndicatorGap);
-    return {collider.Owner(), collider, AddIndicator(collider.Owner(), height)};
+    return {collider.Owner(), collider, AddIndicator(OverTheMiddle(collider.Owner(), collider), height)};
 }
 
 template <class Trigger>
@@ -205,7 +212,7 @@ private:
         BoxCollider& box = items::AddItemBody(item, items::KindOf(data));
         box.SetEnabled(false);
         item.*collider = box;
-        item.indicator = AddIndicator(*item.lyingMarker, box.LocalBounds().max.y + kIndicatorGap);
+        item.indicator = AddIndicator(OverTheMiddle(*item.lyingMarker, box), box.LocalBounds().max.y + kIndicatorGap);
         return item;
     }
 
