@@ -49,7 +49,12 @@ struct BodyWheels {
     /// Centred on the hub, with the axle along X.
     SharedMesh left, right;
     SharedMesh leftCaliper, rightCaliper;
+    /// What each wheel casts its shadow with.
+    SharedMesh leftShadow, rightShadow;
 };
+
+/// Draws one of the body's wheels, which lies on the left if `hub` does.
+MeshRenderer& AddWheel(Object& object, const BodyWheels& wheels, const Vec3& hub);
 
 struct CarBody {
     std::string name;
@@ -58,6 +63,8 @@ struct CarBody {
     SharedMesh shell;
     /// Seats, dashboard and furniture: one matt slot.
     SharedMesh interior;
+    /// The interior as it is glimpsed through the glass from outside, in fewer triangles.
+    SharedMesh interiorFromOutside;
     /// What the shell and the interior cast their shadows with.
     SharedMesh shellShadow, interiorShadow;
     std::vector<BodyBox> colliders;
@@ -110,6 +117,10 @@ const CamperFittings& GetCamperFittings();
 
 /// Draws a shell or a panel of this body with its three materials, casting its shadow with `shadow` if there is one.
 MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, SharedMesh shadow = nullptr);
+/// Gives the body its interior and the coarser copies of it.
+void Furnish(CarBody& body, const kit::Model& interior);
+/// Draws the interior, in fewer triangles once the eye is out of the car.
+MeshRenderer& AddInterior(Object& object, const CarBody& body);
 /// The whole car with its wheels on, as a thing to look at.
 void AddParkedCar(Object& object, const CarBody& body);
 

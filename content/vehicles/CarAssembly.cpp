@@ -18,7 +18,7 @@ namespace {
 void AddBody(Object& root, const models::CarBody& body) {
     Object& looks = root.AddChild("Body");
     models::AddBodywork(looks.AddChild("Shell"), body, body.shell, body.shellShadow);
-    kit::AddModel(looks.AddChild("Interior"), body.interior).shadowMesh = body.interiorShadow;
+    models::AddInterior(looks, body);
     kit::AddModel(looks.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
                   body.steeringWheel);
 }

@@ -74,7 +74,7 @@ VEXO_WheelCollider& AddWheel(VEXO_Axle& axle, const Vec3& hub, const models::Bod
     wheel.wheelbase = wheels.wheelbase;
     wheel.trackWidth = wheels.track;
     wheel.wheelModel = axle.Owner().AddChild(name + " Model", hub);
-    kit::AddModel(*wheel.wheelModel, hub.x < 0 ? wheels.left : wheels.right);
+    models::AddWheel(*wheel.wheelModel, wheels, hub);
 
     WheelCollider& collider = wheel.GetWheelCollider();
     collider.radius = wheels.radius;

@@ -26,11 +26,14 @@ MeshRenderer::MeshRenderer(SharedMesh shown, SharedMaterial material) : mesh(std
 
 void MeshRenderer::SetMesh(SharedMesh shown) {
     if (shown != ownMesh) ownMesh.reset();
+    if (shown != mesh) standIns.clear();
     mesh = std::move(shown);
 }
 
 Mesh& MeshRenderer::OwnMesh() {
     if (!ownMesh) {
+        // They were made from the shape that is about to change.
+        standIns.clear();
         mesh = ownMesh = mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>();
         ownMesh->MarkChanged();
     }

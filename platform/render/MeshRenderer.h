@@ -18,7 +18,8 @@ public:
         SharedMesh mesh;
         float from = std::numeric_limits<float>::infinity();
     };
-    /// Nearest first. The farthest one whose distance is passed is drawn.
+    /// Nearest first. The farthest one whose distance is passed is drawn. A new mesh, or an edit of this one, drops
+    /// them, as they no longer show its shape.
     std::vector<StandIn> standIns;
     /// Drawn into the shadow map in the mesh's place: the same outline in fewer triangles. Its first slot's material
     /// is the one that counts.

@@ -297,10 +297,8 @@ CamperFittings Fittings(const Bodywork& door) {
 
 std::pair<CarBody, CamperFittings> BuildCamper() {
     const Model interior = Interior();
-    CarBody body{.name = "Camper",
-                 .interior = ToMesh(interior),
-                 .interiorShadow = ToShadowMesh({interior}),
-                 .colliders = Colliders()};
+    CarBody body{.name = "Camper", .colliders = Colliders()};
+    Furnish(body, interior);
     Bodywork shell, bonnet, door;
     AddLivingBox(shell, door);
     AddCab(shell, bonnet);

@@ -17,6 +17,10 @@ namespace {
 constexpr float kDentSpacing = 0.32f;
 constexpr float kLiningDepth = 0.035f;
 constexpr int kArchSteps = 6;
+/// From outside the seats and cupboards are seen through tinted glass, past the window frames: corners gathered on a
+/// grid of this size, m, are not missed from further than `kOutside`.
+constexpr float kGlimpsedCell = 0.04f;
+constexpr float kOutside = 3;  // m from the interior's bounds
 
 float ArchRadius(float wheelRadius) {
     return wheelRadius * 1.22f;
@@ -252,9 +256,22 @@ MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, 
     return renderer;
 }
 
+void Furnish(CarBody& body, const Model& interior) {
+    body.interior = ToMesh(interior);
+    body.interiorFromOutside = ToMesh(interior.Simplified(kGlimpsedCell));
+    body.interiorShadow = ToShadowMesh({interior});
+}
+
+MeshRenderer& AddInterior(Object& object, const CarBody& body) {
+    MeshRenderer& renderer = AddModel(object.AddChild("Interior"), body.interior);
+    renderer.shadowMesh = body.interiorShadow;
+    if (body.interiorFromOutside) renderer.standIns = {{.mesh = body.interiorFromOutside, .from = kOutside}};
+    return renderer;
+}
+
 void AddParkedCar(Object& object, const CarBody& body) {
     AddBodywork(object.AddChild("Shell"), body, body.shell, body.shellShadow);
-    AddModel(object.AddChild("Interior"), body.interior).shadowMesh = body.interiorShadow;
+    AddInterior(object, body);
     AddModel(object.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
              body.steeringWheel);
     for (const BodyPanel& panel : body.panels) AddBodywork(object.AddChild(panel.name, panel.hinge), body, panel.mesh);
@@ -267,8 +284,10 @@ void AddParkedCar(Object& object, const CarBody& body) {
 
     const BodyWheels& wheels = body.wheels;
     for (const float z : {wheels.wheelbase / 2, -wheels.wheelbase / 2}) {
-        AddModel(object.AddChild("Wheel", {-wheels.track / 2, wheels.radius, z}), wheels.left);
-        AddModel(object.AddChild("Wheel", {wheels.track / 2, wheels.radius, z}), wheels.right);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 hub{side * wheels.track / 2, wheels.radius, z};
+            AddWheel(object.AddChild("Wheel", hub), wheels, hub);
+        }
     }
 }
 

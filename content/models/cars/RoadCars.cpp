@@ -187,8 +187,7 @@ private:
                        kIron),
             Cylinder(0.16f, 0.06f, kRed).At(0, engine - 0.03f, lines.screenFoot + 0.5f),
         };
-        body.interior = ToMesh(interior);
-        body.interiorShadow = ToShadowMesh({interior});
+        Furnish(body, interior);
     }
 
     void AddPanels() {

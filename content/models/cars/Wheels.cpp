@@ -65,9 +65,23 @@ Model CarWheel(WheelStyle style, float radius, float width, const Color& rim) {
 BodyWheels MakeWheels(WheelStyle style, const Color& rim, float radius, float width, float track, float wheelbase) {
     const Model wheel = CarWheel(style, radius, width, rim);
     const Model caliper = Stood(BevelBox({0.4f, width * 0.36f, 0.18f}, 0.02f, kRed).At(0, 0.01f, -0.42f), radius);
-    return {
-        radius,         width, track, wheelbase, ToMesh(wheel.Mirrored()), ToMesh(wheel), ToMesh(caliper.Mirrored()),
-        ToMesh(caliper)};
+    return {.radius = radius,
+            .width = width,
+            .track = track,
+            .wheelbase = wheelbase,
+            .left = ToMesh(wheel.Mirrored()),
+            .right = ToMesh(wheel),
+            .leftCaliper = ToMesh(caliper.Mirrored()),
+            .rightCaliper = ToMesh(caliper),
+            .leftShadow = ToShadowMesh({wheel.Mirrored()}),
+            .rightShadow = ToShadowMesh({wheel})};
+}
+
+MeshRenderer& AddWheel(Object& object, const BodyWheels& wheels, const Vec3& hub) {
+    const bool isLeft = hub.x < 0;
+    MeshRenderer& renderer = AddModel(object, isLeft ? wheels.left : wheels.right);
+    renderer.shadowMesh = isLeft ? wheels.leftShadow : wheels.rightShadow;
+    return renderer;
 }
 
 }  // namespace ll::models

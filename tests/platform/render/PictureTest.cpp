@@ -127,6 +127,10 @@ TEST_F(Picture, AFarMeshGivesWayToItsDistantCopies) {
         box.Owner().SetPosition({0, 0, z});
         EXPECT_TRUE(Shows(SeenAt({0, 0, z}), color)) << z;
     }
+
+    // A dent is not in the copies, so the dented mesh is drawn at every distance.
+    box.OwnMesh().MarkChanged();
+    EXPECT_TRUE(Shows(SeenAt({0, 0, 24}), kWhite));
 }
 
 TEST_F(Picture, WhatTheFogHidesIsNotDrawn) {
