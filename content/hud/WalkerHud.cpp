@@ -1,5 +1,6 @@
 #include "content/hud/WalkerHud.h"
 
+#include <array>
 #include <optional>
 
 #include <fmt/core.h>
@@ -16,6 +17,7 @@
 #include "game/shell/CharacterCanvas.h"
 #include "game/shell/MessagePanel.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Hotkey.h"
 #include "platform/ui/Image.h"
 
@@ -31,29 +33,67 @@ constexpr float kSlotGap = 6;
 constexpr float kSlotRowWidth = kSlotCount * (kSlotSize + kSlotGap) - kSlotGap;
 
 /// A red rim round the view for a moment after each hit, which tells a player who cannot hear the blow that something
-/// is behind them. It stays, throbbing, while a third of the health or less is left.
+/// is behind them, and the edge of the view nearest the one who struck reddens most, so that he knows which way to
+/// turn. The rim stays, throbbing, while a third of the health or less is left.
 class HurtFlash : public Component {
 public:
-    explicit HurtFlash(Image& shownRim) : rim(shownRim) {}
+    /// Ahead, to the right, behind and to the left: the edges' order.
+    static constexpr int kEdges = 4;
+
+    HurtFlash(Image& shownRim, std::array<Image*, kEdges> shownEdges) : rim(shownRim) {
+        for (int i = 0; i < kEdges; ++i) edges[i] = shownEdges[i];
+    }
 
     void OnLateFrame() override {
         // Long enough to be caught by a glance away from whatever held the player's eye.
         constexpr float kFadeSeconds = 1.2f;
         constexpr float kDeepest = 0.7f;
         constexpr float kThrobsASecond = 1.2f;
+        // What is left of the rim round the rest of the view when the blow's side is known.
+        constexpr float kRestOfRim = 0.4f;
         const PlayerStats* stats = PlayerStats::Instance;
         const int health = stats ? stats->PlayerHealth() : 0;
-        if (lastHealth && health < *lastHealth) strength = 1;
+        if (lastHealth && health < *lastHealth) {
+            strength = 1;
+            AimAt(stats->LastBlowFrom());
+        }
         lastHealth = health;
         strength = std::max(0.0f, strength - Time::UnscaledDelta() / kFadeSeconds);
         throb += Time::UnscaledDelta() * kThrobsASecond;
         const bool isLow = stats && health > 0 && health * 3 <= stats->maxPlayerHealth;
         const float low = isLow ? 0.45f + 0.15f * std::sin(kTwoPi * throb) : 0;
-        rim->color.a = kDeepest * std::max(strength, low);
+        const float aimed = std::ranges::max(towards) > 0 ? kRestOfRim : 1;
+        rim->color.a = kDeepest * std::max(strength * aimed, low);
+        for (int i = 0; i < kEdges; ++i) {
+            if (!edges[i]) continue;
+            Image& edge = *edges[i];
+            const float alpha = strength * towards[i];
+            // The edge of the view is at the start of a box's fill for the left and lower edges, at its end for the
+            // others.
+            (i == 2 || i == 3 ? edge.color : *edge.endColor).a = alpha;
+        }
     }
 
 private:
+    /// Shares the blow out among the edges by how squarely each faces it, as the eye is turned now.
+    void AimAt(const std::optional<Point>& from) {
+        towards.fill(0);
+        const Camera* eye = Camera::Main();
+        if (!from || !eye) return;
+        const Object& view = eye->Owner();
+        const Vec3 way = Flat(*from - view.Position());
+        const Vec3 ahead = Flat(view.Forward());
+        if (Length(way) < 0.01f || Length(ahead) < 0.01f) return;
+        const float bearing = std::atan2(Dot(way, Cross(kUp, ahead)), Dot(way, ahead));
+        for (int i = 0; i < kEdges; ++i) {
+            const float facing = std::cos(bearing - static_cast<float>(i) * kTwoPi / kEdges);
+            towards[i] = Square(std::max(facing, 0.0f));
+        }
+    }
+
     Ref<Image> rim;
+    std::array<Ref<Image>, kEdges> edges;
+    std::array<float, kEdges> towards{};
     std::optional<int> lastHealth;
     float strength = 0;
     float throb = 0;
@@ -61,13 +101,39 @@ private:
 
 void AddHurtFlash(Object& root) {
     constexpr float kDepth = 110;
+    // Of the view's height or width, how far in an edge's red reaches.
+    constexpr float kEdgeReach = 0.3f;
     Object& layer = root.AddChild("Hurt");
     AddScreenCanvas(layer, theme::kOverWorldOrder);
+    const Color red = theme::kDanger.Shaded(0.7f).WithAlpha(0);
     Image& rim = AddStretchedWidget(layer, "Rim").Owner().Add<Image>();
-    rim.color = theme::kDanger.Shaded(0.7f).WithAlpha(0);
+    rim.color = red;
+    // Brighter than the rim, as its red thins out over a wider band.
+    const Color edgeRed = theme::kDanger.Shaded(0.9f).WithAlpha(0);
     rim.thickness = kDepth;
     rim.softness = kDepth;
-    root.Add<HurtFlash>(rim);
+
+    struct Edge {
+        const char* name;
+        Vec2 from, to;
+        Image::Fill fill;
+    };
+    constexpr float kIn = 1 - kEdgeReach;
+    const Edge kSides[HurtFlash::kEdges] = {{"Ahead", {0, kIn}, {1, 1}, Image::Fill::Upward},
+                                            {"Right", {kIn, 0}, {1, 1}, Image::Fill::Rightward},
+                                            {"Behind", {0, 0}, {1, kEdgeReach}, Image::Fill::Upward},
+                                            {"Left", {0, 0}, {kEdgeReach, 1}, Image::Fill::Rightward}};
+    std::array<Image*, HurtFlash::kEdges> edges{};
+    for (int i = 0; i < HurtFlash::kEdges; ++i) {
+        UiRect& place = AddStretchedWidget(layer, std::string("Hurt ") + kSides[i].name);
+        place.Stretch(kSides[i].from, kSides[i].to);
+        Image& edge = place.Owner().Add<Image>();
+        edge.color = edgeRed;
+        edge.endColor = edgeRed;
+        edge.fill = kSides[i].fill;
+        edges[i] = &edge;
+    }
+    root.Add<HurtFlash>(rim, edges);
 }
 
 void AddStatus(Object& root, CharacterCanvas& canvas) {

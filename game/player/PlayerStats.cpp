@@ -95,7 +95,8 @@ SurfaceType PlayerStats::GetCurrentSurfaceType() const {
     return stepSurface ? stepSurface->GetSurfaceType() : SurfaceType::wood;
 }
 
-void PlayerStats::TakeDamage(int damage) {
+void PlayerStats::TakeDamage(int damage, std::optional<Point> from) {
+    lastBlowFrom = from;
     currentPlayerHealth -= damage;
     if (currentPlayerHealth <= 0) {
         currentPlayerHealth = 0;

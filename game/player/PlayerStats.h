@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/player/StepSurface.h"
+#include "platform/math/Vector.h"
 
 namespace ll {
 
@@ -28,7 +31,9 @@ public:
     int PlayerMoney() const { return playerMoney; }
     SurfaceType GetCurrentSurfaceType() const;
 
-    void TakeDamage(int damage);
+    /// `from` is where the blow came from, when it came from somewhere.
+    void TakeDamage(int damage, std::optional<Point> from = std::nullopt);
+    const std::optional<Point>& LastBlowFrom() const { return lastBlowFrom; }
     void HealPlayer(int amount);
     void AddMoney(int amount);
 
@@ -55,6 +60,7 @@ private:
     bool playerSprint = false;
     int currentPlayerHealth = 100;
     int playerMoney = 0;
+    std::optional<Point> lastBlowFrom;
 };
 
 }  // namespace ll

@@ -336,8 +336,8 @@ private:
         TakePanel("armed with the colt");
         WeaponManager::Instance->SelectWeapon(WeaponType::Machete);
 
-        // A hit shows round the edge of the view.
-        PlayerStats::Instance->TakeDamage(10);
+        // A hit shows round the edge of the view, and most on the side it came from: here, behind and to the left.
+        PlayerStats::Instance->TakeDamage(10, eye.Position() - eye.Rotation() * Vec3{1, 0, 1.4f});
         hands::RunFrame();
         Take(PanelTitle("hurt"));
         PlayerStats::Instance->HealPlayer(10);

@@ -19,7 +19,8 @@ void EnemyHitBox::OnTriggerEnter(Collider& other) {
 }
 
 void EnemyHitBox::DamagePlayer() {
-    if (playerStats && enemyController) playerStats->TakeDamage(enemyController->AttackDamage());
+    if (playerStats && enemyController)
+        playerStats->TakeDamage(enemyController->AttackDamage(), enemyController->Owner().Position());
 }
 
 }  // namespace ll

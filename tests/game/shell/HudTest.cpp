@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/Cursor.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameTest.h"
@@ -86,6 +87,36 @@ TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMomentAndLittleHealthKeepsItRed) 
     PlayerStats::Instance->HealPlayer(40);
     RunFrames();
     EXPECT_EQ(rim.color.a, 0);
+}
+
+TEST_F(HudTest, TheEdgeOfTheViewTowardsTheBlowReddensMost) {
+    const auto redness = [](std::string_view edge) {
+        const Image& image = hands::FindWidget(fmt::format("Hurt {}", edge))->Require<Image>();
+        return std::max(image.color.a, image.endColor.value_or(Color{}).a);
+    };
+    constexpr std::string_view kEdges[] = {"Ahead", "Right", "Behind", "Left"};
+    const Object& eye = Camera::Main()->Owner();
+    const Vec3 ahead = eye.Forward(), right = eye.Rotation() * kRight;
+    for (const auto& [way, struck] :
+         {std::pair{ahead, "Ahead"}, {right, "Right"}, {-ahead, "Behind"}, {-right, "Left"}}) {
+        PlayerStats::Instance->TakeDamage(5, eye.Position() + way * 1.5f);
+        RunFrames();
+        for (const std::string_view edge : kEdges) {
+            if (edge == struck) {
+                EXPECT_GT(redness(edge), 0.5f) << struck;
+            } else {
+                EXPECT_LT(redness(edge), 0.05f) << struck << " lit " << edge;
+            }
+        }
+        RunSeconds(1.3);
+        EXPECT_EQ(redness(struck), 0) << struck;
+    }
+
+    // A blow from nowhere, as a fall's, reddens the whole rim alike.
+    PlayerStats::Instance->TakeDamage(5);
+    RunFrames();
+    EXPECT_GT(hands::FindWidget("Rim")->Require<Image>().color.a, 0.5f);
+    EXPECT_EQ(redness("Behind"), 0);
 }
 
 TEST_F(HudTest, NoticesEndThreeSecondsAfterTheFirstCall) {
