@@ -9,6 +9,7 @@
 #include "game/road/enemies/EnemyController.h"
 #include "game/road/enemies/EnemyFieldOfView.h"
 #include "game/road/enemies/EnemyHitBox.h"
+#include "game/road/enemies/EnemyRunOver.h"
 #include "game/road/enemies/EnemySound.h"
 #include "game/road/enemies/HealthCanvas.h"
 #include "platform/animation/Animator.h"
@@ -116,6 +117,9 @@ void Build(Object& root, const Kind& kind) {
     eyes.eyeHeight = 0.92f * kind.height;
 
     AddBody(root, kind);
+    auto& struck = root.Add<EnemyRunOver>();
+    struck.radius = kind.radius;
+    struck.height = kind.height / 2;
     AddHitBox(root, enemy.attackRange);
     AddSounds(root, kind, pace);
     AddHealthBar(root, kind);

@@ -177,6 +177,24 @@ TEST_F(FightingTest, TheColtReloadsByKeyOrWhenEmptyEvenIfItIsPutAwayMeanwhile) {
     EXPECT_TRUE(FindAllInScene<BulletHole>().empty());
 }
 
+TEST_F(FightingTest, AVanDrivenIntoAnEnemyKnocksHimDownButAWalkingPaceDoesNot) {
+    for (const auto& [kmh, falls] : {std::pair{4.0f, false}, {30.0f, true}}) {
+        const auto enemy = FindEnemy(1);
+        const int health = enemy->Health();
+        RigidBody& van = Van().Require<RigidBody>();
+        const Vec3 ahead = Flat(Van().Forward());
+        // Its nose already past him, and both on the same ground.
+        van.SetPose(enemy->Owner().Position() - ahead * 1.2f + kUp * 0.3f, Van().Rotation());
+        van.SetVelocity(ahead * (kmh / 3.6f));
+        RunFrames(4);
+        EXPECT_EQ(enemy->CurrentState() == EnemyState::Dead, falls) << kmh << " km/h";
+        if (!falls) {
+            EXPECT_EQ(enemy->Health(), health);
+        }
+        enemy->Owner().SetActive(false);
+    }
+}
+
 TEST_F(FightingTest, AMachetePutAwayInMidSwingComesBackHarmless) {
     Draw(kMachete);
     Press(Key::MouseLeft);
