@@ -23,8 +23,9 @@ Template<VEXO_Camera> DrivingCamera() {
                 // High enough to see the road over the camper's roof.
                 camera.TPSOffset = {0, 0.6f, 0.2f};
                 camera.TPSPitch = 12.5f;
-                // Tight enough that the van does not seem to drift off line while the view catches up with a turn.
-                camera.TPSRotationDamping = 0.85f;
+                // The view settles on a new heading within 0.4 s. At 0.85 it took twice that, so that drivers saw
+                // the turn go on after they had let go of the key, and steered back too far.
+                camera.TPSRotationDamping = 1.6f;
                 camera.TPSTiltMultiplier = 0.5f;
                 // Backing off a tree is easier from behind as ever; B still looks back.
                 camera.TPSAutoReverse = false;

@@ -37,7 +37,7 @@ struct VEXO_CameraSettings {
     bool TPSDynamic = false;  ///< lag behind the car's acceleration
     float TPSDistance = 6.5f;
     float TPSHeight = 1.5f;
-    float TPSRotationDamping = 0.5f;  ///< 0..1, higher follows more tightly
+    float TPSRotationDamping = 0.5f;  ///< higher follows more tightly: 0..1 in TPS1, any in TPS2
     float TPSTiltMaximum = 15;
     float TPSTiltMultiplier = 1;
     float TPSYaw = 0;  ///< added to the roll, together with the tilt
