@@ -58,9 +58,10 @@ void PoseView(Object& view, items::Grip grip, const Bounds& item) {
             addHand(right, {}, Euler(-14, -12, 0));
             break;
         case items::Grip::AtArmsLength:
-            // With room to tip it to the left in plain sight.
+            // With room to tip it to the left in plain sight. The hand closes round the handle on top, with the
+            // arm coming down to it from the shoulder, as a full can is carried.
             view.SetLocalPose({0.5f, -0.43f, 0.9f}, Yaw(205));
-            addHand(right, {-0.05f, 0, 0.02f}, Euler(-6, -8, 0));
+            addHand(right, {-0.04f, item.max.y + 0.01f, 0}, Euler(54, -8, 0));
             break;
         case items::Grip::BothHands:
             // Low enough that the top of a box or a battery stays well below the crosshair, so that
