@@ -28,10 +28,10 @@
 namespace ll {
 
 /// The real game scene. A test may set things down and skip ahead on the road; what the player does goes through
-/// the keyboard and the mouse.
+/// the keyboard and the mouse, which is a finger in the touch layout.
 class GameTest : public testing::Test, protected TestWorld {
 protected:
-    GameTest() { InstallContent(); }
+    explicit GameTest(WorldOptions options = {}) : TestWorld(std::move(options)) { InstallContent(); }
     void TearDown() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
 
     void Begin(int missionID = story::kMissionCount) {
