@@ -265,12 +265,10 @@ void PieceBuilder::AddHome(const HouseDesign& design, const Spot& spot) {
     // Square to the piece, so that the doors fall cleanly on the navigation grid.
     const Mark mark{plan.course->At(spot), spot.side < 0 ? 90.0f : -90.0f};
     AddPlot(design, mark);
-    Fit(LootedHouse(design, mark));
-
     const float drive = (std::abs(spot.side) - kRoadHalfWidth) / 2;
     Patch({spot.z, spot.side - Sign(spot.side) * (drive + 1.5f)}, {drive + 1, 4.2f}, Lerp(kDirt, kGravel, 0.45f));
     const Spot kerb{spot.z - 5, Sign(spot.side) * (kRoadHalfWidth + 0.9f)};
-    Fit(Knockable(models::Mailbox(design.paint), MarkAt(kerb, mark.heading), 12));
+    Fit(LootedHouse(design, mark, MarkAt(kerb, mark.heading)));
 }
 
 void PieceBuilder::AddPlot(const HouseDesign& design, const Mark& mark) {
