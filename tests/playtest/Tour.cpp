@@ -109,6 +109,7 @@ public:
             for (const Template<WayPiece>& piece : list) Visit(piece);
         }
         UnderThePines();
+        PastTheHomes();
     }
 
     /// What a walker sees up close: the van from inside, the yard's key, the open ground and the town's people.
@@ -447,19 +448,63 @@ private:
         const road::Course& course = *piece.Require<road::RoadCourse>().course;
         int view = 0;
         for (const float share : {0.15f, 0.4f}) {
-            // Driven into the view at about 50 km/h, as a player would see it.
-            constexpr float kSpeed = 14;    // m/s
-            constexpr double kRunUp = 1.5;  // s
-            const float z = course.Length() * share - kSpeed * kRunUp;
-            VEXO::Transport(piece.Position() + course.At(z) + kUp * 0.2f, LookRotation(course.Direction(z)));
-            hands::RunFrame();
-            PlayerCar()->Owner().Require<RigidBody>().SetVelocity(course.Direction(z) * kSpeed);
-            // On the throttle, which also lets the van off the handbrake that holds it while it stands.
-            hands::Hold(Key::W);
-            Wait(kRunUp);
+            DriveTo(piece, course.Length() * share);
             Take(fmt::format("piece {} {}", recipe.Name(), ++view));
             hands::Release(Key::W);
         }
+    }
+
+    /// Driven into the view at about 50 km/h, as a player would see it, with the throttle still held.
+    static void DriveTo(const Object& piece, float z) {
+        constexpr float kSpeed = 14;    // m/s
+        constexpr double kRunUp = 1.5;  // s
+        const road::Course& course = *piece.Require<road::RoadCourse>().course;
+        z -= kSpeed * kRunUp;
+        VEXO::Transport(piece.Position() + course.At(z) + kUp * 0.2f, LookRotation(course.Direction(z)));
+        hands::RunFrame();
+        PlayerCar()->Owner().Require<RigidBody>().SetVelocity(course.Direction(z) * kSpeed);
+        // On the throttle, which also lets the van off the handbrake that holds it while it stands.
+        hands::Hold(Key::W);
+        Wait(kRunUp);
+    }
+
+    /// Each home of two pieces, driven past from the chase and the cab camera: the first house switched on, the
+    /// other left burnt, beside their sheds, wells and barns.
+    void PastTheHomes() {
+        using enum VEXO_Camera::CameraMode;
+        const auto pieces = road::CommonPieces();
+        for (const char* name : {"Farm", "Pinewood"}) {
+            WaySpawnManager& generator = *WaySpawnManager::Instance;
+            generator.SpawnUniquePiece(*std::ranges::find(pieces, name, &Template<WayPiece>::Name),
+                                       *generator.GetLastWayPiece());
+            const Object& piece = generator.GetLastWayPiece()->Owner();
+            piece.GetInChildren<House>(Inactive::Include)->Owner().SetActive(true);
+            int home = 0;
+            for (const Ref<House>& house : piece.GetAllInChildren<House>(Inactive::Include)) {
+                const float z = AlongRoad(piece, house->Owner().Position());
+                ++home;
+                for (const auto& [mode, camera] : {std::pair{TPS, "chase"}, std::pair{FPS, "cab"}}) {
+                    VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(mode);
+                    for (const float ahead : {70.0f, 35.0f}) {
+                        DriveTo(piece, z - ahead);
+                        Take(fmt::format("homes {} {} {} {}m", name, home, camera, ahead));
+                    }
+                    hands::Release(Key::W);
+                }
+            }
+        }
+        VEXO_SceneManager::Instance().activePlayerCamera->ChangeCamera(TPS);
+    }
+
+    /// How far along a piece's road a place lies, to the metre.
+    static float AlongRoad(const Object& piece, const Point& place) {
+        const road::Course& course = *piece.Require<road::RoadCourse>().course;
+        const Vec3 local = place - piece.Position();
+        float nearest = 0;
+        for (float z = 0; z < course.Length(); ++z) {
+            if (Length(Flat(course.At(z) - local)) < Length(Flat(course.At(nearest) - local))) nearest = z;
+        }
+        return nearest;
     }
 
     /// The van just ahead of a pine by the road, and the chase camera behind it, which has to keep out of the crown.

@@ -262,15 +262,28 @@ void PieceBuilder::AddMill(const models::Mill& mill, const Spot& spot, float hea
 }
 
 void PieceBuilder::AddHome(const HouseDesign& design, const Spot& spot) {
-    // Square to the piece, so that the doors fall cleanly on the navigation grid.
-    const Mark mark{plan.course->At(spot), spot.side < 0 ? 90.0f : -90.0f};
+    const Mark mark = HomeMark(spot);
     AddPlot(design, mark);
-    Fit(LootedHouse(design, mark));
+    Fit(LootedHouse(design, mark, AddDrive(spot, mark.heading)));
+}
 
+void PieceBuilder::AddKeptHome(const HouseDesign& design, const Spot& spot) {
+    constexpr float kLetterboxMass = 12;
+    const Mark mark = HomeMark(spot);
+    AddStandingHouse(design, mark);
+    Fit(Knockable(models::Mailbox(design.paint), AddDrive(spot, mark.heading), kLetterboxMass));
+    // On the floor beside the door, beyond the reach of the furniture of every design.
+    Fit(SpareCanister(mark * Mark{{-0.9f, HouseDesign::kFloor, design.size.z / 2 - 0.8f}, 30}));
+}
+
+Mark PieceBuilder::HomeMark(const Spot& spot) const {
+    return {plan.course->At(spot), spot.side < 0 ? 90.0f : -90.0f};
+}
+
+Mark PieceBuilder::AddDrive(const Spot& spot, float heading) {
     const float drive = (std::abs(spot.side) - kRoadHalfWidth) / 2;
     Patch({spot.z, spot.side - Sign(spot.side) * (drive + 1.5f)}, {drive + 1, 4.2f}, Lerp(kDirt, kGravel, 0.45f));
-    const Spot kerb{spot.z - 5, Sign(spot.side) * (kRoadHalfWidth + 0.9f)};
-    Fit(Knockable(models::Mailbox(design.paint), MarkAt(kerb, mark.heading), 12));
+    return MarkAt({spot.z - 5, Sign(spot.side) * (kRoadHalfWidth + 0.9f)}, heading);
 }
 
 void PieceBuilder::AddPlot(const HouseDesign& design, const Mark& mark) {

@@ -69,6 +69,8 @@ public:
     void AddHome(const HouseDesign& design, const Spot& spot);
     /// A house that is always there and holds no loot.
     void AddStandingHouse(const HouseDesign& design, const Mark& mark);
+    /// A house facing the road that is always there, with a canister left just inside its door.
+    void AddKeptHome(const HouseDesign& design, const Spot& spot);
     void Patrol(const std::vector<Spot>& spots);
     void Fit(Fitting fitting) { plan.fittings.push_back(std::move(fitting)); }
     /// Stops the walker and the car, unseen and at any height.
@@ -96,6 +98,10 @@ private:
     float Headroom(const Vec3& place) const;
     Batch BatchFor(Detail detail, const Spot& spot) const;
     void AddPlot(const HouseDesign& design, const Mark& mark);
+    /// Square to the piece, so that the doors fall cleanly on the navigation grid.
+    Mark HomeMark(const Spot& spot) const;
+    /// Lays the gravel between the road and a home, and returns where its letterbox stands.
+    Mark AddDrive(const Spot& spot, float heading);
 
     void AddFences(float side);
     void AddMarkerPosts();

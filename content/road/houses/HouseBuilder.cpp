@@ -5,6 +5,7 @@
 #include "content/kit/Shapes.h"
 #include "content/kit/Solids.h"
 #include "content/models/scenery/Furniture.h"
+#include "content/models/scenery/Props.h"
 #include "content/road/builder/Fittings.h"
 #include "content/sounds/SoundRigs.h"
 #include "content/sounds/WorldSounds.h"
@@ -44,11 +45,18 @@ Usable& AddUsable(Object& parent, std::string name, const SharedMesh& mesh, cons
     return usable;
 }
 
+/// In the house's own space.
+Mark Within(const Mark& house, const Mark& mark) {
+    return {Inverse(house.Rotation()) * (mark.position - house.position), mark.heading - house.heading};
+}
+
 Object& AddHouse(Object& parent, const HouseDesign& design, const Mark& mark) {
     Object& house = parent.AddChild("House", mark.position, mark.Rotation());
     AddModel(house, design.outside);
     AddModel(house, design.panes, GlassMaterial());
-    AddModel(house, design.inside).drawDistance = kIndoorDrawDistance * 2;
+    AddModel(house, design.lamps, GlowMaterial()).castsShadows = false;
+    // Beyond the fittings' distance the lamps behind the curtains hide the rooms, and the doorway alone shows them.
+    AddModel(house, design.inside).drawDistance = kIndoorDrawDistance;
     AddObstacle(house, design.collision, SurfaceType::wood);
     for (const Fitting& fit : design.fittings) fit(house);
 
@@ -155,6 +163,7 @@ HouseDesign HouseBuilder::Finish() {
     design.outside = ToMesh(outside);
     design.inside = ToMesh(inside);
     design.panes = ToMesh(panes);
+    design.lamps = ToMesh(lamps);
     design.collision = ToCollisionMesh(design.solid);
     return std::move(design);
 }
@@ -175,9 +184,12 @@ void HouseBuilder::AddDoor(const Model& door, const Mark& hinge, bool isMetal) {
     });
 }
 
-Fitting LootedHouse(const HouseDesign& design, const Mark& mark) {
-    return [&design, mark](Object& parent) {
+Fitting LootedHouse(const HouseDesign& design, const Mark& mark, const Mark& letterbox) {
+    constexpr float kLetterboxMass = 12;
+    return [&design, mark,
+            post = Knockable(models::Mailbox(design.paint), Within(mark, letterbox), kLetterboxMass)](Object& parent) {
         Object& house = AddHouse(parent, design, mark);
+        post(house);
         house.Add<House>();
         for (const Vec3& point : design.lootPoints) house.AddChild("Loot point", point).Add<HouseSpawnItemPoint>();
         if (design.firstAid) SpareFirstAid (*design.firstAid)(house);

@@ -67,6 +67,7 @@ private:
     void AddWindow(const Mark& mark);
     void AddPartition(float x);
     void AddPorch();
+    void AddPorchLantern(const Mark& beam);
     void AddRoofAndChimney();
     void AddRuin();
     void AddFoot();
@@ -79,6 +80,7 @@ private:
     kit::Model outside;
     kit::Model inside;
     kit::Model panes;
+    kit::Model lamps;
 };
 
 }  // namespace ll::road

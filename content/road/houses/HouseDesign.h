@@ -19,14 +19,16 @@ struct HouseDesign {
     SharedMesh outside;
     SharedMesh inside;
     SharedMesh panes;
+    /// Lamplight behind the curtains and in the porch's lantern: what tells a house that stands from the road.
+    SharedMesh lamps;
     std::shared_ptr<const CollisionMesh> collision;
     std::vector<Fitting> fittings;
     std::vector<Vec3> lootPoints;
     std::optional<Mark> firstAid;
 };
 
-/// Switched off, until the road picks it and fills it.
-Fitting LootedHouse(const HouseDesign& design, const Mark& mark);
+/// Switched off, until the road picks it and fills it. Only then does its letterbox stand at the kerb.
+Fitting LootedHouse(const HouseDesign& design, const Mark& mark, const Mark& letterbox);
 Fitting StandingHouse(const HouseDesign& design, const Mark& mark);
 
 namespace houses {

@@ -26,6 +26,8 @@ constexpr float kSplash = 0.8f;
 constexpr Opening kWindow{.width = 1.2f, .bottom = 0.96f, .top = 2.16f};
 /// Wide enough for the navigation mesh to pass.
 constexpr Opening kDoorway{.width = 1.36f, .bottom = 0, .top = 2.16f};
+/// Lamplight as it looks from the road by day, warmer than the sun on the boards.
+constexpr Color kLampLit = Color::Hex(0xffb547);
 
 void Merge(Model& whole, const Model& part, const Mark& mark) {
     whole.Add(part, mark.position, mark.Rotation());
@@ -194,6 +196,12 @@ void HouseBuilder::AddWindow(const Mark& mark) {
           WindowFrame(size, kWall + 0.12f, kCream) + shutter.At(size.x / 2 + 0.28f, 0, kWall / 2 + 0.07f).PairedX(),
           mark);
     Merge(inside, Curtains(size, Lerp(colors.accent, kCream, 0.3f)).At(0, 0, kWall / 2).Turned(0, 180, 0), mark);
+    // Behind the curtains, and turned to the yard alone, so that from indoors the window shows the day outside.
+    const Vec2 half = size * 0.5f + 0.1f;
+    const float z = -kWall / 2 - 0.2f;
+    Model light;
+    light.AddQuad({half.x, -half.y, z}, {half.x, half.y, z}, {-half.x, half.y, z}, {-half.x, -half.y, z}, kLampLit);
+    Merge(lamps, light, mark);
     const Model pane = Polygon(RingAtZ(RoundedRectangle(size, 0.01f), 0), kGlass);
     Merge(panes, pane, mark);
     Merge(design.solid, pane, mark);
@@ -230,10 +238,23 @@ void HouseBuilder::AddPorch() {
            Floorboards({kPorchHalfWidth * 2, kPorchDepth}, kWoodGrey.Shaded(1.15f)).At(0, 0, kPorchDepth / 2), step,
            (post + rails).PairedX(), roof, Box({x * 2, 0.16f, 0.1f}, kCream).At(0, kPostHeight - 0.08f, z)},
           mark);
+    AddPorchLantern(mark * Mark{{-(x + 1.25f) / 2, kPostHeight - 0.16f, z}});
 
     const Model railBlocks = Block({1.2f, 0, z - 0.06f}, {x, 0.95f, z + 0.06f}, kWhite) +
                              Block({x - 0.06f, 0, 0}, {x + 0.06f, 0.95f, z + 0.06f}, kWhite);
     Merge(design.solid, {deck, step, (post + railBlocks).PairedX()}, mark);
+}
+
+/// Hung from the porch's beam over the railing, where no walker comes up against it, and lit.
+void HouseBuilder::AddPorchLantern(const Mark& beam) {
+    constexpr float kChain = 0.3f, kGlass = 0.32f;
+    const Model cage = {
+        Box({0.03f, kChain, 0.03f}, kIron).At(0, -kChain / 2, 0),
+        Taper({0.34f, 0.34f}, {0.12f, 0.12f}, 0.12f, kIron).At(0, -kChain - 0.06f, 0),
+        Box({0.05f, kGlass, 0.05f}, kIron).At(0.12f, -kChain - 0.12f - kGlass / 2, 0.12f).PairedX().PairedZ(),
+        Box({0.3f, 0.05f, 0.3f}, kIron).At(0, -kChain - 0.12f - kGlass, 0)};
+    Merge(outside, cage, beam);
+    Merge(lamps, Box({0.22f, kGlass, 0.22f}, kLampLit).At(0, -kChain - 0.12f - kGlass / 2, 0), beam);
 }
 
 void HouseBuilder::AddRoofAndChimney() {

@@ -33,19 +33,11 @@ const flora::Kinds& StoneClusters() {
     return kinds;
 }
 
-}  // namespace
-
-Clearing Plot(const Spot& home) {
-    return {home, 13};
-}
-
-void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& spot) {
+/// A home's fence, its clutter and its tree.
+void AddGarden(PieceBuilder& piece, const Spot& spot) {
     // `out` runs away from the road.
     const auto at = [&](float along, float out) { return Spot{spot.z + along, spot.side + Sign(spot.side) * out}; };
     const float front = TowardsRoad(spot.side);
-    piece.AddHome(design, spot);
-    // A beat across the front yard, between the porch and the road, so that whoever comes to the door is seen.
-    piece.Patrol({at(-9.5f, -9.5f), at(9.5f, -9.5f), at(9.5f, -7), at(-9.5f, -7)});
     // Yards differ in what they keep and in how they are fenced, so that no two neighbours look alike.
     const int kind = RoundToInt(spot.z) % 3;
     constexpr FenceStyle kFences[] = {FenceStyle::Pickets, FenceStyle::Rails, FenceStyle::Wire};
@@ -69,6 +61,25 @@ void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& sp
     // Never red, which is the fuel cans' colour.
     constexpr Color kDrums[] = {kBlue, kTealDark, kOlive, kSteel};
     AddBarrel(piece, at(-7.5f, -5), kDrums[RoundToInt(spot.z) % std::size(kDrums)]);
+}
+
+}  // namespace
+
+Clearing Plot(const Spot& home) {
+    return {home, 13};
+}
+
+void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& spot) {
+    piece.AddHome(design, spot);
+    // A beat across the front yard, between the porch and the road, so that whoever comes to the door is seen.
+    const auto at = [&](float along, float out) { return Spot{spot.z + along, spot.side + Sign(spot.side) * out}; };
+    piece.Patrol({at(-9.5f, -9.5f), at(9.5f, -9.5f), at(9.5f, -7), at(-9.5f, -7)});
+    AddGarden(piece, spot);
+}
+
+void AddKeptHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& spot) {
+    piece.AddKeptHome(design, spot);
+    AddGarden(piece, spot);
 }
 
 void ScatterTrees(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover) {

@@ -24,6 +24,8 @@ inline float TowardsRoad(float side) {
 Clearing Plot(const Spot& home);
 /// A house with its garden fence, its clutter and a patrol way round it.
 void AddHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& spot);
+/// The same garden round a house that always stands, with a canister inside: the first one a new driver passes.
+void AddKeptHomestead(PieceBuilder& piece, const HouseDesign& design, const Spot& spot);
 
 /// Trees that the car can hit, from the verge up to where the far ones take over.
 void ScatterTrees(PieceBuilder& piece, const flora::Kinds& kinds, int count, float cover = 0.5f);

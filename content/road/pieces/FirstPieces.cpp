@@ -9,7 +9,8 @@ using namespace models;
 using namespace palette;
 
 PiecePlan PoplarAvenue() {
-    constexpr Spot kCottage{215, -34};
+    // Past the boarded-up cottage, a house where someone still keeps the lamps lit.
+    constexpr Spot kCottage{215, -34}, kHome{290, -21};
     PieceBuilder piece({.seed = 11,
                         .length = 420,
                         // The first bend a new driver meets, just as he has found the throttle: a gentle one, as is
@@ -17,7 +18,7 @@ PiecePlan PoplarAvenue() {
                         .bends = {{30, 0}, {190, 12}, {350, 0}},
                         .left = {.widths = {{0, 15}}, .fence = FenceStyle::Rails, .plain = 34, .hillHeight = 18},
                         .right = {.widths = {{0, 15}}, .fence = FenceStyle::StoneWall, .plain = 40, .hillHeight = 20},
-                        .clearings = {{kCottage, 9, false}},
+                        .clearings = {{kCottage, 9, false}, Plot(kHome)},
                         .grass = Lerp(kGrass, kGrassOlive, 0.3f)});
     piece.Fit(WalkerWall(piece.Length() - kRunOut));
     piece.PutLoose(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming, 40);
@@ -28,11 +29,15 @@ PiecePlan PoplarAvenue() {
     piece.Put(Crate(0.7f), {180, 9.5f}, 20);
     piece.Fit(Knockable(Crate(0.7f), piece.MarkAt({176, 6.3f}, 10), 10));
     for (int i = 0; i < 4; ++i) piece.Put(Beehive(), {236.0f + i * 2.2f, -19}, 90);
+    AddKeptHomestead(piece, houses::BrownCabin(), kHome);
 
     // Far enough out that a first drive which runs wide in the bend has room to come back.
     for (float z = 116; z < 340; z += 14) {
-        for (float side : {-12.5f, 12.5f})
+        for (float side : {-12.5f, 12.5f}) {
+            // A gap in the avenue where the home's drive meets the road.
+            if (side < 0 && std::abs(z - kHome.z) < Plot(kHome).radius) continue;
             piece.Plant(flora::Poplars()[RoundToInt(z * 0.37f + side + 11) % 6], {z, side}, z * 9);
+        }
     }
     for (int row = 0; row < 4; ++row) {
         for (int i = 0; i < 13; ++i)
@@ -47,14 +52,14 @@ PiecePlan PoplarAvenue() {
 }
 
 PiecePlan ChapelHill() {
-    constexpr Spot kChapel{232, 30}, kGraves{205, 24};
+    constexpr Spot kChapel{232, 30}, kGraves{205, 24}, kHome{300, -21};
     PieceBuilder piece({.seed = 12,
                         .length = 440,
                         .bends = {{20, 0}, {200, -18}, {376, 0}},
                         .rises = {{150, 0}, {226, 3}},
                         .left = {.widths = {{0, 18}}, .fence = FenceStyle::Wire, .plain = 25},
                         .right = {.widths = {{0, 14}}, .fence = FenceStyle::StoneWall, .plain = 26},
-                        .clearings = {{kChapel, 13}, {kGraves, 11}}});
+                        .clearings = {{kChapel, 13}, {kGraves, 11}, Plot(kHome)}});
     piece.Fit(WalkerWall(piece.Length() - kRunOut));
     piece.PutLoose(RoadSign("HOPE WELLS\nKEEP GOING"), {104, 9}, kOncoming, 40);
     piece.Put(Chapel(), kChapel, -115);
@@ -71,6 +76,8 @@ PiecePlan ChapelHill() {
     piece.Put(flora::DeadTrees()[1].Scaled(1.4f), {194, 29});
     AddCones(piece, {140, 4.9f}, {152, 4.2f}, 3);
     piece.Lay(CarWreck(1), {158, 7.4f}, 8);
+    // The verger's, across the road from his chapel, and still lived in.
+    AddKeptHomestead(piece, houses::YellowCottage(), kHome);
 
     piece.PowerLine(-12);
     ScatterTrees(piece, flora::Oaks(), 90);

@@ -162,7 +162,12 @@ protected:
         const bool isRandom = kind == Kind::Common || kind == Kind::Rare;
         EXPECT_EQ(!All<House>().empty(), isRandom);
         EXPECT_EQ(!All<EnemyPatrolWay>().empty(), isRandom);
-        EXPECT_EQ(!All<FuelCanister>().empty(), kind == Kind::Rare || kind == Kind::Stop);
+        // A first piece keeps its canister in the house that a new driver passes.
+        EXPECT_EQ(!All<FuelCanister>().empty(), kind != Kind::Common);
+        if (kind == Kind::First) {
+            for (const auto& canister : All<FuelCanister>())
+                EXPECT_TRUE(Physics::Raycast(canister->Owner().Position() + kUp * 0.5f, kUp, 4, kSolids));
+        }
         for (const auto& house : All<House>()) {
             EXPECT_FALSE(house->Owner().IsActiveSelf());
             house->Owner().SetActive(true);

@@ -538,6 +538,11 @@ TEST_F(VanTest, AQueuedPieceGoesBeforeADueTraderWhoComesNext) {
 TEST_F(VanTest, AVanThatRunsDryGetsACanisterInTheNearestHouseThatIsOutOfSight) {
     WaySpawnManager& road = *WaySpawnManager::Instance;
     road.SpawnNextPiece(*road.GetLastWayPiece());
+    // The first piece's canister, which this driver went past.
+    for (const Ref<WayPiece>& piece : road.ActualPieces()) {
+        if (FuelCanister* canister = piece->Owner().GetInChildren<FuelCanister>()) canister->Owner().Destroy();
+    }
+    RunFrames(1);
     std::vector<Ref<House>> houses;
     for (const Ref<WayPiece>& piece : road.ActualPieces()) {
         for (const Ref<House>& house : piece->Owner().GetAllInChildren<House>(Inactive::Include))
