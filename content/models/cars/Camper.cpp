@@ -132,6 +132,15 @@ Profile CabSection(float z) {
     return CutArches(CabinSection(halfWidth, kSkirt, CabBelt(z), top, kCabRoof), z, {kFrontAxle}, kWheelRadius);
 }
 
+/// Hung from the cab's roof, and part of it, so that a dent that brings the roof down brings the mirror with it. Faces
+/// -Z.
+Model RearViewMirror() {
+    return {Rod({0, 0.11f, -0.03f}, {0, 0.02f, 0}, 0.008f, kRubber, 4),
+            BevelBox({0.22f, 0.07f, 0.025f}, 0.01f, kRubber), Box({0.19f, 0.045f, 0.005f}, kGlass).At(0, 0, -0.014f),
+            Rod({0, -0.03f, 0}, {0, -0.1f, 0}, 0.002f, kCream, 3),
+            ExtrudeZ({{0, 0}, {0.028f, -0.08f}, {-0.028f, -0.08f}}, 0.004f, kGreen).At(0, -0.1f, 0)};
+}
+
 void AddCab(Bodywork& shell, Bodywork& bonnet) {
     constexpr float kWindowRear = 0.78f;
     const auto stations =
@@ -155,7 +164,7 @@ void AddCab(Bodywork& shell, Bodywork& bonnet) {
                      BevelBox({0.05f, 0.03f, 0.15f}, 0.01f, kChrome).At(x, 1.26f, 0.86f),
                      Block({x - 0.02f, 0.55f, 0.7f}, {x + 0.003f, 1.33f, 0.712f}, kTealDark)};
     const Model wiper = Rod({0, 1.49f, kScreenFoot + 0.01f}, {0.48f, 1.53f, kScreenFoot - 0.015f}, 0.008f, kRubber, 4);
-    shell.trim += {side.PairedX(), wiper.At(-0.62f, 0, 0), wiper.At(0.1f, 0, 0),
+    shell.trim += {side.PairedX(), wiper.At(-0.62f, 0, 0), wiper.At(0.1f, 0, 0), RearViewMirror().At(0, 2.03f, 1.55f),
                    WheelArches(kFrontAxle, x, kWheelRadius, kCharcoal)};
 }
 
