@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Outline.h"
+#include "vehicle/feedback/damage/VEXO_Damage.h"
 
 namespace ll::player {
 
@@ -19,7 +20,9 @@ namespace {
 
 void AddSideDoor(Object& van, const models::BodyPanel& panel) {
     Object& door = van.AddChild(panel.name, panel.hinge);
-    models::AddBodywork(door, models::CamperBody(), panel.mesh);
+    // Bodywork, which dents with the shell.
+    van.GetInChildren<VEXO_Damage>()->meshFilters.emplace_back(
+        models::AddBodywork(door, models::CamperBody(), panel.mesh));
     door.Add<BoxCollider>().SetCenter(panel.box.center).SetSize(panel.box.size);
     door.Add<Outline>();
     auto& handle = door.Add<OpenCarDoor>();

@@ -2,7 +2,9 @@
 
 #include "content/hud/Dial.h"
 #include "content/hud/Widgets.h"
+#include "content/kit/Meshes.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Shapes.h"
 #include "content/models/Figures.h"
 #include "platform/animation/Animator.h"
 #include "vehicle/drivetrain/VEXO_Engine.h"
@@ -20,6 +22,22 @@ VEXO_Visual_Dashboard::RPMDial AddDial(Object& panel, float x, const hud::DialSc
     Object& needle = hud::AddDial(face, scale);
     hud::AddRing(face, "Hub", hud::Sized(7, 7), palette::kIron);
     return {.dial = needle, .multiplier = scale.DegreesPerUnit(), .text = reading};
+}
+
+/// A green lens between the dials that a lamp of its own lights while the low beams are on, as the glow that lights the
+/// dials is lost in daylight. The lamp reaches no farther than the lens, and only the driver's eye is near enough to
+/// have it drawn, so that it takes no other lamp's place in the views from outside.
+VEXO_Visual_Dashboard::InteriorLight AddLowBeamTellTale(Object& panel) {
+    static const SharedMesh lens = kit::ToMesh(
+        kit::Cylinder(0.007f, 0.004f, Lerp(palette::kGreen, palette::kChalk, 0.3f).Shaded(0.6f), 10).Turned(90, 0, 0));
+    Object& place = panel.AddChild("Low Beam", {0, -0.045f, -0.002f});
+    kit::AddModel(place, lens).castsShadows = false;
+    Light& lamp = place.AddChild("Lamp", -kForward * 0.012f).Add<Light>();
+    lamp.color = palette::kGreen;
+    lamp.range = 0.04f;
+    lamp.drawDistance = 1.5f;
+    lamp.intensity = 0;
+    return {lamp, 30, LightRenderMode::Pixel};
 }
 
 }  // namespace
@@ -42,7 +60,7 @@ void AddInstruments(Object& root, const models::CarBody& body) {
     glow.color = palette::kOrange;
     glow.range = 0.6f;
     glow.intensity = 0;
-    dashboard.interiorLights = {{glow, 0.5f, LightRenderMode::Vertex}};
+    dashboard.interiorLights = {{glow, 0.5f, LightRenderMode::Vertex}, AddLowBeamTellTale(panel)};
     dashboard.Validate();
 }
 

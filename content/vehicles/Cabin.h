@@ -5,7 +5,7 @@
 /// For a car that AssembleCar has built on `root`.
 namespace ll::vehicles {
 
-/// The two dials behind the steering wheel and their lighting; the wheel turns too.
+/// The two dials behind the steering wheel, their lighting and the low beams' tell-tale; the wheel turns too.
 void AddInstruments(Object& root, const models::CarBody& body);
 
 /// Somebody at the wheel.

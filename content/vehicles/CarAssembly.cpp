@@ -39,9 +39,10 @@ VEXO_CarController& AssembleCar(Object& root, const models::CarBody& body, const
     VEXO_CarController& car = AddRunningGear(root, body, tuning);
     AddBody(root, body);
     AddPanels(root, body);
-    AddDamage(root, body);
+    VEXO_Damage& damage = AddDamage(root, body);
     AddAddons(root, body);
     effects::AddLamps(root, body);
+    ListBodywork(root, damage);
     root.AddChild("Particles").Add<VEXO_Particles>();
     root.AddChild("LOD").Add<VEXO_Lod>();
     sounds::AddCarSound(root);

@@ -1,8 +1,10 @@
 #include "content/vehicles/CarDamage.h"
 
 #include "content/settings/Surfaces.h"
+#include "vehicle/chassis/VEXO_WheelCollider.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 #include "vehicle/feedback/damage/VEXO_DetachablePart.h"
+#include "vehicle/feedback/lights/VEXO_Light.h"
 
 namespace ll::vehicles {
 namespace {
@@ -105,6 +107,16 @@ VEXO_Damage& AddDamage(Object& root, const models::CarBody& body) {
     damage.lightDamageMultiplier = 2.5f;
     damage.partDamageMultiplier = 6;
     return damage;
+}
+
+void ListBodywork(Object& root, VEXO_Damage& damage) {
+    damage.automaticInstallation = false;
+    damage.meshFilters = {root.Find("Body/Shell")->Require<MeshRenderer>()};
+    std::ranges::copy(root.Find("Panels")->GetAllInChildren<MeshRenderer>(), std::back_inserter(damage.meshFilters));
+    damage.lights = root.GetAllInChildren<VEXO_Light>();
+    for (const VEXO_Light* lamp : damage.lights) damage.meshFilters.push_back(lamp->emissiveRenderer);
+    damage.parts = root.GetAllInChildren<VEXO_DetachablePart>();
+    damage.wheels = root.GetAllInChildren<VEXO_WheelCollider>();
 }
 
 void Toughen(VEXO_Damage& damage) {

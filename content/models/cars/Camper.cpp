@@ -132,6 +132,30 @@ Profile CabSection(float z) {
     return CutArches(CabinSection(halfWidth, kSkirt, CabBelt(z), top, kCabRoof), z, {kFrontAxle}, kWheelRadius);
 }
 
+/// Hung from the cab's roof, and part of it, so that a dent that brings the roof down brings the mirror with it. Faces
+/// -Z. What it shows is painted on, as drawing the view behind a second time would cost too much: the road and the
+/// trees under the sky, framed by the van's own dim roof and walls, and a glint across the glass.
+Model RearViewMirror() {
+    const Vec2 glass{0.19f, 0.045f};
+    const float road = 0.4f * glass.y, roof = 0.2f * glass.y;
+    const auto pane = [&glass](float height, float top, float depth, const Color& color) {
+        return Box({glass.x, height, 0.002f}, color).At(0, glass.y / 2 - top - height / 2, -depth);
+    };
+    const Model wall =
+        Box({0.025f, glass.y, 0.002f}, Lerp(kLining, kCharcoal, 0.55f)).At(-glass.x / 2 + 0.0125f, 0, -0.005f);
+    const Model reflection{pane(glass.y - road, 0, 0.002f, Lerp(kBlue, kChalk, 0.3f).Shaded(1.5f)),
+                           pane(road, glass.y - road, 0.002f, Lerp(kAsphalt, kConcrete, 0.5f).Shaded(1.2f)),
+                           pane(0.006f, glass.y - road - 0.003f, 0.003f, kPine.Shaded(1.2f)),
+                           pane(roof, 0, 0.004f, Lerp(kLining, kCharcoal, 0.45f)),
+                           wall.PairedX(),
+                           Box({0.004f, 0.01f, 0.002f}, kMustard).At(0.01f, -glass.y / 2 + 0.006f, -0.004f),
+                           Box({0.005f, 0.05f, 0.001f}, kChalk).Turned(0, 0, -38).At(-0.045f, 0, -0.0065f)};
+    return {Rod({0, 0.11f, -0.03f}, {0, 0.02f, 0}, 0.008f, kRubber, 4),
+            BevelBox({0.22f, 0.07f, 0.025f}, 0.01f, kRubber), reflection.At(0, 0, -0.0125f),
+            Rod({0, -0.03f, 0}, {0, -0.1f, 0}, 0.002f, kCream, 3),
+            ExtrudeZ({{0, 0}, {0.028f, -0.08f}, {-0.028f, -0.08f}}, 0.004f, kGreen).At(0, -0.1f, 0)};
+}
+
 void AddCab(Bodywork& shell, Bodywork& bonnet) {
     constexpr float kWindowRear = 0.78f;
     const auto stations =
@@ -155,7 +179,7 @@ void AddCab(Bodywork& shell, Bodywork& bonnet) {
                      BevelBox({0.05f, 0.03f, 0.15f}, 0.01f, kChrome).At(x, 1.26f, 0.86f),
                      Block({x - 0.02f, 0.55f, 0.7f}, {x + 0.003f, 1.33f, 0.712f}, kTealDark)};
     const Model wiper = Rod({0, 1.49f, kScreenFoot + 0.01f}, {0.48f, 1.53f, kScreenFoot - 0.015f}, 0.008f, kRubber, 4);
-    shell.trim += {side.PairedX(), wiper.At(-0.62f, 0, 0), wiper.At(0.1f, 0, 0),
+    shell.trim += {side.PairedX(), wiper.At(-0.62f, 0, 0), wiper.At(0.1f, 0, 0), RearViewMirror().At(0, 2.03f, 1.55f),
                    WheelArches(kFrontAxle, x, kWheelRadius, kCharcoal)};
 }
 

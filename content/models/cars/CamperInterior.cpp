@@ -52,11 +52,6 @@ Model Cab() {
                      Box({0.005f, 0.018f, 0.045f}, kRed).At(0, 0, 0.018f).Turned(0, 130, 0)};
     const Model seat =
         Seat(0.56f, kLeather, true) + Block({-0.2f, kFloor - kDriverSeat.y, -0.2f}, {0.2f, -0.13f, 0.2f}, kCharcoal);
-    const Model mirror{Rod({0, 2.14f, 1.52f}, {0, 2.05f, 1.55f}, 0.008f, kRubber, 4),
-                       BevelBox({0.22f, 0.07f, 0.025f}, 0.01f, kRubber).At(0, 2.03f, 1.55f),
-                       Box({0.19f, 0.045f, 0.005f}, kGlass).At(0, 2.03f, 1.536f),
-                       Rod({0, 2, 1.55f}, {0, 1.93f, 1.55f}, 0.002f, kCream, 3),
-                       ExtrudeZ({{0, 0}, {0.028f, -0.08f}, {-0.028f, -0.08f}}, 0.004f, kGreen).At(0, 1.93f, 1.55f)};
     return {seat.At(kDriverSeat).PairedX(),
             BevelBlock({-0.95f, 1.1f, 1.64f}, {0.95f, kBelt + 0.01f, kScreenFoot + 0.04f}, 0.05f, kTealDark),
             Block({-0.95f, kFloor, 1.9f}, {0.95f, 1.15f, 1.94f}, kRubber).Without([](const Face& f) {
@@ -67,7 +62,6 @@ Model Cab() {
             Binnacle().At(kInstruments),
             dial.Turned(-90, 0, 0).At(0.09f, 0, 0.008f).PairedX().At(kInstruments),
             Radio().At(kRadio),
-            mirror,
             Box({0.3f, 0.012f, 0.2f}, kCream).Turned(0, 20, 0).At(0.55f, kBelt + 0.016f, 1.8f),
             Rod({-0.05f, kFloor, 1.5f}, {-0.1f, 1.15f, 1.34f}, 0.011f, kChrome) +
                 Sphere(0.032f, kCream, 6).At(-0.1f, 1.16f, 1.34f),

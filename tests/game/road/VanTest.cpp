@@ -9,6 +9,7 @@
 #include "game/road/props/TraderTrigger.h"
 #include "game/story/Indicator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/host/Screenshot.h"
 #include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
 #include "vehicle/core/VEXO.h"
@@ -128,6 +129,23 @@ TEST_F(VanTest, TheCameraKeyGoesRoundTheViewsThatOneDrivesBy) {
         seen.push_back(camera.cameraMode);
     }
     EXPECT_THAT(seen, testing::ElementsAre(TPS, FPS, TOP, TPS));
+}
+
+TEST_F(VanTest, InTheCabViewTheLowBeamsLightTheirTellTaleOnTheDashboard) {
+    Board();
+    Press(Key::C);
+    RunSeconds(0.5);
+    const Object& tellTale = *Van().Find("Body/Instruments/Low Beam");
+    const auto seen = [&tellTale] {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(tellTale.Position());
+        return TakeScreenshot().Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const Color off = seen();
+    Press(Key::L);
+    RunSeconds(0.5);
+    const Color on = seen();
+    EXPECT_GT(on.g, off.g + 0.3f);
+    EXPECT_GT(on.g, std::max(on.r, on.b) + 0.2f);
 }
 
 TEST_F(VanTest, EitherCabDoorSeatsTheWalkerFromOutsideButOnlyOnceTheSeatMayBeTaken) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/models/cars/CamperLayout.h"
 #include "content/vehicles/Cars.h"
 #include "platform/math/RandomSource.h"
 #include "platform/storage/Store.h"
@@ -352,14 +353,20 @@ protected:
         wall.DestroyNow();
     }
 
-    static float DeepestDent(VEXO_CarController& car, const models::CarBody& body) {
-        const auto isShell = [](const MeshRenderer* holder) { return holder->Owner().Name() == "Shell"; };
-        const std::vector<Vec3>& shown =
-            VEXO_Damage::VerticesOf(*std::ranges::find_if(car.Damage()->meshFilters, isShell));
-        const std::vector<Vec3>& original = body.shell->positions;
+    /// How far the vertex of the mesh drawn by the car's object of that name that moved farthest from the model's has
+    /// gone. The body may hang from something that tilts it, so the object is looked for by its name alone.
+    static float DeepestDent(const VEXO_CarController& car, std::string_view name, const SharedMesh& model) {
+        const auto isNamed = [name](const MeshRenderer* holder) { return holder->Owner().Name() == name; };
+        const auto renderers = car.Owner().GetAllInChildren<MeshRenderer>();
+        const std::vector<Vec3>& shown = VEXO_Damage::VerticesOf(*std::ranges::find_if(renderers, isNamed));
         float deepest = 0;
-        for (std::size_t i = 0; i < shown.size(); ++i) deepest = std::max(deepest, Length(shown[i] - original[i]));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            deepest = std::max(deepest, Length(shown[i] - model->positions[i]));
         return deepest;
+    }
+
+    static float DeepestDent(const VEXO_CarController& car, const models::CarBody& body) {
+        return DeepestDent(car, "Shell", body.shell);
     }
 
     static bool HasBrokenLamp(VEXO_CarController& car) {
@@ -396,6 +403,53 @@ TEST_F(Crashes, TheCamperDentsButDrivesStraightAfterTheWorst) {
     TestCars::Drive(van, {.throttleInput = 1});
     ASSERT_TRUE(world.RunUntil([&] { return van.Owner().Position().z > 200; }, 20));
     EXPECT_NEAR(van.Owner().Position().x, 0, 2);
+}
+
+/// Inside the van's cab, where the driver sees: behind the windscreen over the dashboard, and behind the dashboard's
+/// back under its top.
+bool IsInCab(const Vec3& place) {
+    using namespace models::camper;
+    const float dashboardTop = kBelt + 0.01f;
+    const float windscreen = Lerp(kScreenFoot, kCabRoofFront, InverseLerp(kBelt, kCabRoof, place.y));
+    const float front = place.y > dashboardTop ? windscreen : kInstruments.z;
+    return std::abs(place.x) < kCabHalfWidth && place.y > kFloor && place.y < kCabRoof && place.z > kCabRear &&
+           place.z < front;
+}
+
+TEST_F(Crashes, TheVansCabKeepsItsFittingsInPlaceAndNeitherBonnetNorLampsComeIntoIt) {
+    VEXO_CarController& van = vehicles::Camper().Instantiate();
+    van.Rigid()->SetKinematic(true);
+    // So that the bonnet stays on to be looked at.
+    van.Damage()->partDamage = false;
+    world.RunFrames(5);
+
+    std::vector<Ref<MeshRenderer>> skins{van.Owner().Find("Panels/Bonnet/Skin")->Require<MeshRenderer>()};
+    for (const VEXO_Light* lamp : van.Lights()->lights) skins.push_back(lamp->emissiveRenderer);
+
+    // The nose and its corner at the lamps, the bonnet, the bed over the cab where a bough meets it, the windscreen's
+    // top corner and the cab's side by the dashboard: each as hard as a hit can be, three times over.
+    const Vec3 hits[] = {{0, 0.98f, 2.8f},     {1, 1, 2.7f},       {0.4f, 1.36f, 2.5f}, {0.5f, 2.3f, 2.1f},
+                         {1.05f, 2.6f, 2.05f}, {0.9f, 2.1f, 1.6f}, {1.05f, 1.3f, 1.7f}};
+    for (const Vec3& hit : hits) {
+        for (int time = 0; time < 3; ++time) {
+            const ContactPoint contact{van.Owner().TransformPoint(hit), -kForward};
+            van.OnCollisionEnter({.collider = world.ground, .contacts = {&contact, 1}, .impulse = kForward * 1e6f});
+            world.RunFrames(2);
+        }
+    }
+    world.RunFrames(10);
+    ASSERT_GT(DeepestDent(van, models::CamperBody()), 0.29f);
+
+    EXPECT_EQ(DeepestDent(van, "Interior", models::CamperBody().interior), 0);
+    EXPECT_EQ(DeepestDent(van, "Steering Wheel", models::CamperBody().steeringWheel), 0);
+
+    for (const MeshRenderer* skin : skins) {
+        for (const Vec3& vertex : VEXO_Damage::VerticesOf(skin)) {
+            const Vec3 place = van.Owner().InverseTransformPoint(skin->Owner().TransformPoint(vertex));
+            ASSERT_FALSE(IsInCab(place)) << skin->Owner().Parent()->Name() << " at " << place.x << " " << place.y << " "
+                                         << place.z;
+        }
+    }
 }
 
 }  // namespace
