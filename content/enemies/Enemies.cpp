@@ -120,6 +120,7 @@ void Build(Object& root, const Kind& kind) {
     auto& struck = root.Add<EnemyRunOver>();
     struck.radius = kind.radius;
     struck.height = kind.height / 2;
+    struck.fallsForward = models::FallsForward(kind.figure);
     AddHitBox(root, enemy.attackRange);
     AddSounds(root, kind, pace);
     AddHealthBar(root, kind);

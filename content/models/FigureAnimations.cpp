@@ -25,7 +25,6 @@ struct Manner {
     float runCycle;   ///< s
     float sway;       ///< degrees
     AnimationClipPtr (*attack)(const Pose& stance, float seconds);
-    AnimationClipPtr (*fall)(const Pose& stance);
 };
 
 AnimationClipPtr Walk(float speed, float cycleSeconds, float sway, const Pose& stance) {
@@ -52,7 +51,7 @@ AnimatorControllerPtr MakeEnemyAnimator(Figure enemy, const Manner& manner) {
                    {"Chase", Run(pace.runSpeed / scale, manner.runCycle, manner.sway, manner.stoop)},
                    {"Attack", manner.attack(stance, pace.attackSeconds)},
                    {"Hit", Flinch(stance, 18)},
-                   {"Death", manner.fall(stance)}},
+                   {"Death", FallsForward(enemy) ? FallForward(stance) : FallBack(stance)}},
         .transitions = {{"", "Death", {{"Death"}}, 0.1f}}};
     auto& transitions = controller.transitions;
     for (const char* state : {"Idle", "Patrol", "Chase", "Attack", "Hit"})
@@ -182,10 +181,14 @@ EnemyPace PaceOf(Figure enemy) {
     return {.walkSpeed = 1.1f, .runSpeed = 3.4f, .attackSeconds = 1.1f};
 }
 
+bool FallsForward(Figure enemy) {
+    return enemy != Figure::Runner;
+}
+
 AnimatorControllerPtr EnemyAnimator(Figure enemy) {
-    static const auto brute = MakeEnemyAnimator(Figure::Brute, {9, 1.45f, 0.9f, 5, OverheadBlow, FallForward});
-    static const auto drifter = MakeEnemyAnimator(Figure::Drifter, {12, 1.15f, 0.7f, 2.5f, SideSwipe, FallForward});
-    static const auto runner = MakeEnemyAnimator(Figure::Runner, {24, 0.85f, 0.56f, 2, Lunge, FallBack});
+    static const auto brute = MakeEnemyAnimator(Figure::Brute, {9, 1.45f, 0.9f, 5, OverheadBlow});
+    static const auto drifter = MakeEnemyAnimator(Figure::Drifter, {12, 1.15f, 0.7f, 2.5f, SideSwipe});
+    static const auto runner = MakeEnemyAnimator(Figure::Runner, {24, 0.85f, 0.56f, 2, Lunge});
     return enemy == Figure::Brute ? brute : enemy == Figure::Runner ? runner : drifter;
 }
 

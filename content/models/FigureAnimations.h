@@ -13,6 +13,8 @@ struct EnemyPace {
 };
 
 EnemyPace PaceOf(Figure enemy);
+/// Whether its fall goes forwards, onto its face, or backwards.
+bool FallsForward(Figure enemy);
 
 /// The bools "Idle", "Patrol", "Chase" and "Attack", of which the later wins, and the triggers "Hit" and "Death".
 /// The fall takes about a second.

@@ -29,7 +29,10 @@ Joint Arm(const Anatomy& body, float side) {
     const kit::Model upper = side > 0 ? body.arm + body.rightShoulder : body.arm.Mirrored();
     const kit::Model lower = side > 0 ? body.forearm + body.rightHand : body.forearm.Mirrored();
     const Vec3 shoulder{side * (body.build.shoulders + 0.035f * body.build.limbs), kShoulderAboveWaist, 0};
-    return MakeJoint(prefix + "Arm", shoulder, upper, {MakeJoint(prefix + "Forearm", {0, -kUpperArm, 0}, lower)});
+    Joint forearm = MakeJoint(prefix + "Forearm", {0, -kUpperArm, 0}, lower);
+    if (side > 0 && !body.weapon.IsEmpty())
+        forearm.children.push_back(MakeJoint("Weapon", {0, -kGrip, 0}, body.weapon));
+    return MakeJoint(prefix + "Arm", shoulder, upper, {forearm});
 }
 
 Joint Leg(const Anatomy& body, float side) {

@@ -42,6 +42,8 @@ struct Anatomy {
     kit::Model hips, chest, head, arm, forearm, thigh, shin, foot;
     /// Only on the right side.
     kit::Model rightShoulder, rightHand;
+    /// In the right fist, about the middle of the grip; a joint of its own, so that a hand can let it go.
+    kit::Model weapon;
 };
 
 /// Eyes, brows, nose, mouth and ears for the bare head.

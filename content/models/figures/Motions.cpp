@@ -140,9 +140,14 @@ AnimationClipPtr Lunge(const Pose& stance, float seconds) {
 }
 
 AnimationClipPtr Flinch(const Pose& stance, float twist) {
-    Pose struck = Planted(stance, {0, -0.08f, -0.1f}, {-16, twist, twist * 0.3f}, {35, 32, 60}, {25, 36, 55});
-    struck.head = {-18, twist, 0};
-    return Once(0.4f, {{0, stance}, {0.25f, struck}, {1, stance}});
+    // Thrown back at once and held there a while, so that it shows even at a few frames a second.
+    Pose struck = Planted(stance, {0, -0.07f, -0.14f}, {-24, twist, twist * 0.4f}, {50, 30, 85}, {-12, 38, 25});
+    struck.head = {-26, twist * 1.3f, 0};
+    struck.rightFoot.forward = -0.24f;
+    Pose recovering = struck;
+    recovering.chest.x += 8;
+    recovering.head.x += 10;
+    return Once(0.6f, {{0, stance}, {0.12f, struck}, {0.5f, recovering}, {1, stance}});
 }
 
 AnimationClipPtr FallBack(const Pose& stance) {
@@ -153,11 +158,12 @@ AnimationClipPtr FallBack(const Pose& stance) {
     const Pose lying{.shift = {0, kLying, -0.62f},
                      .hips = {-86, 0, 0},
                      .head = {-8, 35, 0},
-                     // Bent and loose: arms thrown straight out read as a doll's rest pose.
-                     .leftArm = {-8, 20, 28},
-                     .rightArm = {12, 14, 40},
+                     // One hand fallen on the belly, the other by his side, where the weapon has tipped over.
+                     .leftArm = {30, 8, 100, 45},
+                     .rightArm = {-16, 16, 12},
                      .leftFoot = {0.08f, 0, -15},
-                     .rightFoot = {0.21f, 0.02f, -65}};
+                     .rightFoot = {0.21f, 0.02f, -65},
+                     .weapon = {0, 90, 0}};
     Pose bouncing = lying;
     bouncing.chest.x = 9;
     bouncing.leftArm.raise = bouncing.rightArm.raise = 12;
@@ -179,10 +185,11 @@ AnimationClipPtr FallForward(const Pose& stance) {
     const Pose lying{.shift = {0, kLying, 0.5f},
                      .hips = {88, 0, 0},
                      .head = {-6, 65, 0},
-                     .leftArm = {8, 100, 55},
-                     .rightArm = {25, 0, 30, -85},
+                     .leftArm = {6, 18, 12},
+                     .rightArm = {4, 14, 8},
                      .leftFoot = stretched,
-                     .rightFoot = stretched};
+                     .rightFoot = stretched,
+                     .weapon = {-30, 90, 0}};
     return Once(1.1f, {{0, stance}, {0.18f, clutching}, {0.45f, kneeling}, {0.76f, lying}, {1, lying}});
 }
 

@@ -54,9 +54,9 @@ Model CoatTail(float length, const Color& color) {
         .At(0.008f, 0, 0);
 }
 
-/// A thing modelled along +Z about its grip, put into the fist.
+/// A thing modelled along +Z about its grip, as the fist holds it.
 Model InHand(const Model& thing) {
-    return thing.Turned(40, 0, 0).At(0, -kGrip, 0);
+    return thing.Turned(40, 0, 0);
 }
 
 Anatomy Brute() {
@@ -89,9 +89,9 @@ Anatomy Brute() {
                              .At(0.04f, 0.04f, -0.075f);
     body.forearm += Loft({Girth(-0.26f, 0.066f, 0.066f), Girth(-0.11f, 0.09f, 0.09f)}, kLeather);
     body.shin += BevelBox({0.13f, 0.16f, 0.05f}, 0.02f, kRust).At(0, -0.03f, 0.08f);
-    body.rightHand = InHand({Rod({0, 0, -0.14f}, {0, 0, 0.6f}, 0.021f, kWood),
-                             BevelBox({0.12f, 0.27f, 0.13f}, 0.022f, kIron.Shaded(1.3f)).At(0, 0, 0.58f),
-                             Box({0.126f, 0.06f, 0.136f}, kRust).At(0, 0, 0.58f)});
+    body.weapon = InHand({Rod({0, 0, -0.14f}, {0, 0, 0.6f}, 0.021f, kWood),
+                          BevelBox({0.12f, 0.27f, 0.13f}, 0.022f, kIron.Shaded(1.3f)).At(0, 0, 0.58f),
+                          Box({0.126f, 0.06f, 0.136f}, kRust).At(0, 0, 0.58f)});
     return body;
 }
 
@@ -115,7 +115,7 @@ Anatomy Drifter() {
     body.hips += BevelBox({0.08f, 0.1f, 0.06f}, 0.015f, kLeather).At(0.1f, 0.02f, 0.15f).PairedX();
     body.thigh += CoatTail(0.33f, coat).Jittered(0.012f);
     body.shin += Band(-0.22f, 0.05f, 0.071f, kCanvas);
-    body.rightHand = InHand(
+    body.weapon = InHand(
         Tube({{0, 0, -0.1f}, {0, 0, 0.52f}, {0, -0.03f, 0.59f}, {0, -0.09f, 0.6f}, {0, -0.14f, 0.55f}}, 0.016f, kRed));
     return body;
 }
@@ -138,7 +138,7 @@ Anatomy Runner() {
     body.arm += Band(-0.15f, 0.025f, 0.052f, kTealDark);
     body.forearm += Band(-0.11f, 0.03f, 0.043f, kCanvas).Repeated(3, {0, -0.048f, 0});
     body.shin += BevelBox({0.09f, 0.11f, 0.05f}, 0.018f, kSteel).At(0, -0.02f, 0.055f);
-    body.rightHand =
+    body.weapon =
         InHand({Rod({0, 0, -0.06f}, {0, 0, 0.34f}, 0.015f, kWoodPale),
                 ExtrudeX({{0.26f, 0.035f}, {0.34f, 0.035f}, {0.38f, -0.11f}, {0.24f, -0.11f}, {0.27f, -0.03f}}, 0.022f,
                          kChrome, 0.006f)});

@@ -19,6 +19,7 @@ void AddKey(AnimationClip& clip, float time, const Pose& pose) {
     turn("Hips", pose.hips);
     turn("Chest", pose.chest);
     turn("Head", pose.head);
+    turn("Weapon", pose.weapon);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string prefix = side > 0 ? "Right" : "Left";
         const ArmPose& arm = side > 0 ? pose.rightArm : pose.leftArm;

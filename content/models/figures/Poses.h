@@ -29,6 +29,7 @@ struct Pose {
     ArmPose rightArm;
     FootPose leftFoot;
     FootPose rightFoot;
+    Vec3 weapon;  ///< its turn in the right fist, about the grip
 };
 
 struct PoseKey {

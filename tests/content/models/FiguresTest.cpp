@@ -5,12 +5,24 @@
 #include "content/models/FigureAnimations.h"
 #include "content/models/Figures.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/support/TestWorld.h"
 
 namespace ll::models {
 namespace {
 
 constexpr Figure kEnemies[] = {Figure::Brute, Figure::Drifter, Figure::Runner};
+
+/// Of the lowest and the highest corner of its mesh, m.
+std::pair<float, float> HeightsOf(const Object& part) {
+    float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
+    for (const Vec3& corner : part.Require<MeshRenderer>().GetMesh()->positions) {
+        const auto height = static_cast<float>(part.TransformPoint(corner).y);
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    return {lowest, highest};
+}
 
 TEST(Figures, AnEnemyFollowsItsLatestFlagFlinchesAndStaysDownOnceDead) {
     for (const Figure enemy : kEnemies) {
@@ -35,6 +47,10 @@ TEST(Figures, AnEnemyFollowsItsLatestFlagFlinchesAndStaysDownOnceDead) {
         animator.SetBool("Attack", true);
         EXPECT_EQ(stateAfter(3), "Death");
         EXPECT_NEAR(animator.Owner().Find("Hips/Chest/Head")->Position().y, 0.2, 0.15);
+        // His weapon has tipped over and lies on the ground, neither upright in his fist nor through the earth.
+        const auto [lowest, highest] = HeightsOf(*animator.Owner().Find("Hips/Chest/RightArm/RightForearm/Weapon"));
+        EXPECT_GT(lowest, -0.05f);
+        EXPECT_LT(highest, 0.25f);
         EXPECT_TRUE(test.log.Warnings().empty());
     }
 }

@@ -177,18 +177,26 @@ TEST_F(FightingTest, TheColtReloadsByKeyOrWhenEmptyEvenIfItIsPutAwayMeanwhile) {
     EXPECT_TRUE(FindAllInScene<BulletHole>().empty());
 }
 
-TEST_F(FightingTest, AVanDrivenIntoAnEnemyKnocksHimDownButAWalkingPaceDoesNot) {
+TEST_F(FightingTest, AVanDrivenIntoAnEnemyThrowsHimDownAlongItsWayButAWalkingPaceDoesNot) {
     for (const auto& [kmh, falls] : {std::pair{4.0f, false}, {30.0f, true}}) {
         const auto enemy = FindEnemy(1);
+        Object& body = enemy->Owner();
+        const Point standing = body.Position();
         const int health = enemy->Health();
         RigidBody& van = Van().Require<RigidBody>();
         const Vec3 ahead = Flat(Van().Forward());
-        // Its nose already past him, and both on the same ground.
-        van.SetPose(enemy->Owner().Position() - ahead * 1.2f + kUp * 0.3f, Van().Rotation());
+        // He walks at it, its nose already past him, and both are on the same ground.
+        body.SetRotation(LookRotation(-ahead));
+        van.SetPose(standing - ahead * 1.2f + kUp * 0.3f, Van().Rotation());
         van.SetVelocity(ahead * (kmh / 3.6f));
         RunFrames(4);
         EXPECT_EQ(enemy->CurrentState() == EnemyState::Dead, falls) << kmh << " km/h";
-        if (!falls) {
+        if (falls) {
+            RunSeconds(1.5);
+            EXPECT_GT(Dot(body.Position() - standing, ahead), 0.5f) << "thrown, not dropped on the spot";
+            const Vec3 lying = body.Find("Figure/Hips/Chest/Head")->Position() - body.Position();
+            EXPECT_GT(Dot(lying, ahead), 0.8f) << "fallen along the van's way";
+        } else {
             EXPECT_EQ(enemy->Health(), health);
         }
         enemy->Owner().SetActive(false);
