@@ -77,6 +77,17 @@ TEST_F(DrivingCameras, AnAirborneCarsSpinDoesNotTurnTheView) {
     EXPECT_NEAR(YawFrom(0), 0, 0.01f);
 }
 
+TEST_F(DrivingCameras, BackFromAnotherViewTheChaseStartsBehindTheCarAsItNowStands) {
+    VEXO_CarController& car = AddCar();
+    RunSeconds(2);
+    Enter(FPS);
+    car.Rigid()->SetRotation(Yaw(180));
+    RunSeconds(1);
+    Enter(TPS);
+    EXPECT_NEAR(YawFrom(180), 0, 2);
+    EXPECT_GT(View().Position().z, car.Owner().Position().z + 4);
+}
+
 TEST_F(DrivingCameras, TheCycleSkipsWhatIsMissingOrSwitchedOff) {
     const auto cycle = [this](int presses) {
         std::vector<VEXO_Camera::CameraMode> modes;

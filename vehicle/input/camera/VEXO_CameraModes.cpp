@@ -30,6 +30,10 @@ void VEXO_Camera::ResetMode() {
         case CameraMode::TPS:
         case CameraMode::TRUCKTRAILER:
             Detach(Owner());
+            // Back from another view, the chase starts behind the car as it now stands. From where it was left, it
+            // swung round the car for half a second, through whatever stood beside it, and the occlusion then drew
+            // it inside the car.
+            if (cameraTarget.playerVehicle) TPSLastRotation = Car().Owner().Rotation();
             if (cameraMode == CameraMode::TRUCKTRAILER && cameraTarget.playerVehicle) ResetTruckTrailer();
             targetFieldOfView = TPSMinimumFOV;
             break;
