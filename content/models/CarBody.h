@@ -61,6 +61,8 @@ struct CarBody {
     /// Tints the paint slot, whose vertices are near white on a car that can be resprayed.
     Color paint = kWhite;
     SharedMesh shell;
+    /// The shell as it is seen from a few metres off, its trim in fewer triangles.
+    SharedMesh shellFromOutside;
     /// Seats, dashboard and furniture: one matt slot.
     SharedMesh interior;
     /// The interior as it is glimpsed through the glass from outside, in fewer triangles.
@@ -117,6 +119,8 @@ const CamperFittings& GetCamperFittings();
 
 /// Draws a shell or a panel of this body with its three materials, casting its shadow with `shadow` if there is one.
 MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, SharedMesh shadow = nullptr);
+/// Draws the shell, in fewer triangles once the eye is well away from it.
+MeshRenderer& AddShell(Object& object, const CarBody& body);
 /// Gives the body its interior and the coarser copies of it.
 void Furnish(CarBody& body, const kit::Model& interior);
 /// Draws the interior, in fewer triangles once the eye is out of the car.

@@ -17,7 +17,7 @@ namespace {
 
 void AddBody(Object& root, const models::CarBody& body) {
     Object& looks = root.AddChild("Body");
-    models::AddBodywork(looks.AddChild("Shell"), body, body.shell, body.shellShadow);
+    models::AddShell(looks, body);
     models::AddInterior(looks, body);
     kit::AddModel(looks.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
                   body.steeringWheel);

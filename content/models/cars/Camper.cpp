@@ -222,9 +222,13 @@ Model RoofLoad() {
         BevelBox({0.36f, 0.34f, 0.5f}, 0.02f, kWoodPale).Turned(0, -6, 0).At(0.52f, kRoof + 0.17f, -2.3f),
         roll.Turned(0, 5, 90).At(0, kRoof + 0.15f, -1.55f),
         Taper({0.6f, 0.6f}, {0.5f, 0.5f}, 0.1f, kConcrete).At(0, kRoof + 0.05f, -0.2f),
-        Rod({0.7f, kRoof - 0.02f, 0.9f}, {0.7f, kRoof + 0.75f, 0.72f}, 0.007f, kIron, 4),
         Rod({kHalfWidth + 0.03f, kLintel + 0.11f, -2.4f}, {kHalfWidth + 0.03f, kLintel + 0.11f, 0.45f}, 0.06f, kOrange,
             8)};
+}
+
+/// Thinner than the grid of the coarse copy.
+Model Aerial() {
+    return Rod({0.7f, kRoof - 0.02f, 0.9f}, {0.7f, kRoof + 0.75f, 0.72f}, 0.007f, kIron, 4);
 }
 
 /// Built facing +Z on z = 0.
@@ -253,8 +257,7 @@ Model Underside() {
                      Tube({{-0.04f, 0.28f, 0.1f}, {0.03f, 0.29f, 0.1f}, {0.05f, 0.22f, 0.1f}}, 0.011f, kRed, 4),
                      Tube({{-0.04f, 0.28f, -0.1f}, {0.03f, 0.29f, -0.1f}, {0.05f, 0.22f, -0.1f}}, 0.011f, kIron, 4)};
     const Model filler{BevelBox({0.03f, 0.24f, 0.24f}, 0.01f, kCharcoal),
-                       Cylinder(0.07f, 0.09f, kRed, 8).Turned(0, 0, 90), Box({0.12f, 0.025f, 0.11f}, kChrome),
-                       Lettering("FUEL", 0.045f, kCream).Turned(0, 90, 0).At(0.004f, 0.155f, 0)};
+                       Cylinder(0.07f, 0.09f, kRed, 8).Turned(0, 0, 90), Box({0.12f, 0.025f, 0.11f}, kChrome)};
     return {Block({-0.58f, 0.32f, kTail + 0.1f}, {0.58f, 0.56f, kNose - 0.1f}, kRubber),
             Block({0.7f, 0.14f, kRearAxle - 0.52f}, {1.06f, 0.5f, kRearAxle - 0.5f}, kRubber).PairedX(),
             Rod({-0.7f, 0.36f, kTail + 0.7f}, {-0.7f, 0.32f, kTail - 0.12f}, 0.04f, kRustDark),
@@ -263,8 +266,14 @@ Model Underside() {
             filler.At(kFiller)};
 }
 
-void AddLamps(CarBody& body, Model& trim) {
-    trim += Grille({1.0f, 0.34f}, 5).At(0, 0.93f, kNose);
+/// Over the filler.
+Model FillerLabel() {
+    return Lettering("FUEL", 0.045f, kCream).Turned(0, 90, 0).At(0.004f, 0.155f, 0);
+}
+
+void AddLamps(CarBody& body, Bodywork& shell) {
+    shell.details += Grille({1.0f, 0.34f}, 5).At(0, 0.93f, kNose);
+    Model& trim = shell.trim;
     AddLampPair(body, trim, LampKind::Head, {0.72f, 0.98f, kNose}, {0.23f, 0.23f});
     AddLampPair(body, trim, LampKind::Indicator, {0.72f, 0.77f, kNose}, {0.2f, 0.07f});
     AddLampPair(body, trim, LampKind::Indicator, {0.95f, 1.12f, kTail}, {0.15f, 0.1f});
@@ -327,12 +336,12 @@ std::pair<CarBody, CamperFittings> BuildCamper() {
     AddLivingBox(shell, door);
     AddCab(shell, bonnet);
     AddAlcove(shell);
-    AddLamps(body, shell.trim);
-    shell.trim += {RoofLoad(), TailDetails().Turned(0, 180, 0).At(0, 0, kTail), Underside()};
+    AddLamps(body, shell);
+    shell.trim += {RoofLoad(), Underside()};
+    shell.details += {Aerial(), TailDetails().Turned(0, 180, 0).At(0, 0, kTail), FillerLabel().At(kFiller)};
     for (Bodywork* part : {&shell, &bonnet, &door}) part->paint = Worn(part->paint);
 
-    body.shell = shell.ToMesh();
-    body.shellShadow = shell.ToShadowMesh();
+    Clad(body, shell);
     body.bounds = shell.paint.GetBounds();
     body.panels = {bonnet.ToPanel("Bonnet", PanelKind::Bonnet, {0, kBelt, kScreenFoot}, kRight),
                    BumperPanel("Front Bumper", PanelKind::FrontBumper, kCabHalfWidth + 0.02f, kNose),

@@ -17,10 +17,11 @@ namespace {
 constexpr float kDentSpacing = 0.32f;
 constexpr float kLiningDepth = 0.035f;
 constexpr int kArchSteps = 6;
-/// From outside the seats and cupboards are seen through tinted glass, past the window frames: corners gathered on a
-/// grid of this size, m, are not missed from further than `kOutside`.
+/// From outside the seats and cupboards are seen through tinted glass, past the window frames, and the frames, rails
+/// and lamp rims are small: corners gathered on a grid of this size, m, are not missed from further than `kOutside`.
+/// Letters and grilles would be, so a shell keeps its details whole.
 constexpr float kGlimpsedCell = 0.04f;
-constexpr float kOutside = 3;  // m from the interior's bounds
+constexpr float kOutside = 3;  // m from the bounds
 
 float ArchRadius(float wheelRadius) {
     return wheelRadius * 1.22f;
@@ -43,11 +44,15 @@ void Bodywork::AddLinedSkin(const Model& skin, const Color& liningColor) {
 }
 
 SharedMesh Bodywork::ToMesh(const Vec3& origin) const {
-    return ToSlottedMesh({paint.At(-origin), (trim + lining).At(-origin), glass.At(-origin)});
+    return ToSlottedMesh({paint.At(-origin), (trim + details + lining).At(-origin), glass.At(-origin)});
+}
+
+SharedMesh Bodywork::ToCoarseMesh(float cell) const {
+    return ToSlottedMesh({paint, trim.Simplified(cell) + details + lining, glass});
 }
 
 SharedMesh Bodywork::ToShadowMesh() const {
-    return kit::ToShadowMesh({paint + trim, lining});
+    return kit::ToShadowMesh({paint + trim + details, lining});
 }
 
 BodyPanel Bodywork::ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const {
@@ -256,6 +261,18 @@ MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, 
     return renderer;
 }
 
+void Clad(CarBody& body, const Bodywork& shell) {
+    body.shell = shell.ToMesh();
+    body.shellFromOutside = shell.ToCoarseMesh(kGlimpsedCell);
+    body.shellShadow = shell.ToShadowMesh();
+}
+
+MeshRenderer& AddShell(Object& object, const CarBody& body) {
+    MeshRenderer& renderer = AddBodywork(object.AddChild("Shell"), body, body.shell, body.shellShadow);
+    if (body.shellFromOutside) renderer.standIns = {{.mesh = body.shellFromOutside, .from = kOutside}};
+    return renderer;
+}
+
 void Furnish(CarBody& body, const Model& interior) {
     body.interior = ToMesh(interior);
     body.interiorFromOutside = ToMesh(interior.Simplified(kGlimpsedCell));
@@ -270,7 +287,7 @@ MeshRenderer& AddInterior(Object& object, const CarBody& body) {
 }
 
 void AddParkedCar(Object& object, const CarBody& body) {
-    AddBodywork(object.AddChild("Shell"), body, body.shell, body.shellShadow);
+    AddShell(object, body);
     AddInterior(object, body);
     AddModel(object.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
              body.steeringWheel);

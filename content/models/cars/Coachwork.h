@@ -13,14 +13,22 @@ struct Bodywork {
     kit::Model paint, trim, glass;
     /// Just inside the skin, drawn with the trim.
     kit::Model lining;
+    /// Drawn with the trim, but kept whole in the coarse copy: letters and small parts that would be missed.
+    kit::Model details;
 
     /// Adds painted skin, and the same again a little way in as its lining.
     void AddLinedSkin(const kit::Model& skin, const Color& liningColor);
     SharedMesh ToMesh(const Vec3& origin = {}) const;
+    /// The same with the trim's corners gathered on a grid of `cell`, m. The skin and the glass are too plain to lose
+    /// much that way.
+    SharedMesh ToCoarseMesh(float cell) const;
     /// The paint, the trim and the lining, coarsened; glass casts no shadow.
     SharedMesh ToShadowMesh() const;
     BodyPanel ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const;
 };
+
+/// Gives the body its shell and the coarser copies of it.
+void Clad(CarBody& body, const Bodywork& shell);
 
 /// One quad of a hull.
 struct Patch {

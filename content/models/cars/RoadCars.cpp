@@ -41,9 +41,8 @@ public:
         AddInterior();
         AddPanels();
         AddColliders();
-        body.shell = shell.ToMesh();
-        body.shellShadow = shell.ToShadowMesh();
-        body.bounds = (shell.paint + shell.trim).GetBounds();
+        Clad(body, shell);
+        body.bounds = (shell.paint + shell.trim + shell.details).GetBounds();
         body.exhaust = {-0.5f, 0.24f, lines.tail - 0.1f};
         body.hitch = {0, 0.42f, lines.tail - 0.25f};
         body.roofTop = {0, lines.roof + 0.05f, (lines.roofFront + lines.roofRear) / 2};
@@ -118,7 +117,7 @@ private:
 
         const float edge = lines.halfWidth * 0.93f;
         const float front = BeltAt(lines.nose) - 0.12f;
-        shell.trim += Grille({0.72f, 0.17f}, 3).At(0, front, lines.nose);
+        shell.details += Grille({0.72f, 0.17f}, 3).At(0, front, lines.nose);
         AddLampPair(body, shell.trim, LampKind::Head, {edge - 0.29f, front, lines.nose}, {0.16f, 0.16f});
         AddLampPair(body, shell.trim, LampKind::Indicator, {edge - 0.11f, front, lines.nose}, {0.09f, 0.11f});
 
@@ -126,7 +125,7 @@ private:
         AddLampPair(body, shell.trim, LampKind::Indicator, {edge - 0.1f, rear, lines.tail}, {0.09f, 0.12f});
         AddLampPair(body, shell.trim, LampKind::Tail, {edge - 0.29f, rear, lines.tail}, {0.25f, 0.12f});
         AddLampPair(body, shell.trim, LampKind::Reverse, {edge - 0.475f, rear, lines.tail}, {0.08f, 0.12f});
-        shell.trim += NumberPlate(lines.plate).Turned(0, 180, 0).At(0, rear, lines.tail - 0.01f);
+        shell.details += NumberPlate(lines.plate).Turned(0, 180, 0).At(0, rear, lines.tail - 0.01f);
         shell.trim += Rod({-0.5f, 0.25f, lines.tail + 0.5f}, {-0.5f, 0.24f, lines.tail - 0.1f}, 0.035f, kSteel);
     }
 

@@ -49,14 +49,24 @@ bool Frustum::Touches(const Box& box) const {
     });
 }
 
+bool Frustum::Touches(const Box& box, const Vec3& sweep) const {
+    // A plane has the whole sweep on its far side if it has the box there at both ends.
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        return Dot(normal, box.center) + Dot(glm::abs(normal), box.extents) + std::max(Dot(normal, sweep), 0.0f) +
+                   plane.w >=
+               0;
+    });
+}
+
 bool ShadowReach::Casts(const Box& box, const Frustum& sight) const {
     if (!map.Touches(box)) return false;
     // The box swept away from the sun, down to the lowest ground that its shadow might reach. The map ends long before
-    // ten heights, so a sun near the horizon sweeps no further than that.
+    // ten heights, so a sun near the horizon sweeps no further than that. A box round the sweep would take in much
+    // that no shadow reaches when the sun is aslant.
     constexpr float kLowestSun = 0.1f;
     const float fall = (2 * box.extents.y + fallBelow) / std::max(towardsSun.y, kLowestSun);
-    const Vec3 half = towardsSun * (fall * 0.5f);
-    return sight.Touches({box.center - half, box.extents + glm::abs(half)});
+    return sight.Touches(box, towardsSun * -fall);
 }
 
 View::View(const Camera& viewer, float hiddenPast)

@@ -30,6 +30,8 @@ public:
 
     /// May say yes to a box just outside a corner.
     bool Touches(const Box& box) const;
+    /// The same for all that the box passes through on its way along `sweep`.
+    bool Touches(const Box& box, const Vec3& sweep) const;
 
 private:
     std::array<Vec4, 6> planes;

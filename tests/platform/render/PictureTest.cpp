@@ -109,8 +109,9 @@ TEST_F(Picture, OnlyCastersWhoseShadowsCanFallInSightAreDrawnIntoTheMap) {
     const std::size_t withPost = OffScreenRenderer().GetStatistics().shadowTriangles;
     EXPECT_GT(withPost, groundOnly);
 
-    // Behind the eye, and its shadow falls away from the view.
+    // Behind the eye, and beside the view away from the sun: their shadows fall away from it.
     AddBox({6, 3, -20}, {1, 6, 1});
+    AddBox({16, 3, 0}, {1, 6, 1});
     TakeScreenshot();
     EXPECT_EQ(OffScreenRenderer().GetStatistics().shadowTriangles, withPost);
 }
