@@ -119,6 +119,7 @@ VanFittings FitOutVan(Object& van) {
     AddCabDoors(van, places.cabDoor, seat);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
+            .exitPoint = van.AddChild("Exit Point", places.driverStep),
             .seat = seat,
             .filler = AddFiller(van, places.filler),
             .radioTrigger = AddRadioTrigger(van, places.radio),

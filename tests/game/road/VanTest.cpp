@@ -9,6 +9,7 @@
 #include "game/road/props/TraderTrigger.h"
 #include "game/story/Indicator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
 #include "vehicle/core/VEXO.h"
@@ -322,8 +323,55 @@ TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
     RunSeconds(1);
     EXPECT_FALSE(IsPlayerInCar());
     EXPECT_TRUE(PlayerCar()->engineRunning);
-    EXPECT_LT(Distance(Walker().Position(), Van().TransformPoint(places.standPoint)), 0.4f);
+    EXPECT_LT(Distance(Walker().Position(), Van().TransformPoint(places.driverStep)), 0.4f);
     EXPECT_THAT(inCarAsHandlersSawIt, testing::ElementsAre(false, true));
+}
+
+TEST_F(VanTest, TheDriverGetsOutByHisDoorWhereThereIsRoomToStandAndElseBehindTheSeats) {
+    struct Beside {
+        const char* what;
+        Vec3 center, size;  ///< of a block, in the space of the van as it stands parked; none on open ground
+        float raise;        ///< onto the block
+        bool isOutside;
+    };
+    const Vec3 step = places.driverStep;
+    const Beside cases[]{{"open ground", {}, {}, 0, true},
+                         {"a kerb to step onto", step + Vec3{-0.15f, 0.1f, 0}, {1.1f, 0.2f, 3}, 0, true},
+                         {"a wall", step + Vec3{-0.1f, 1.5f, 0}, {0.3f, 3, 4}, 0, false},
+                         {"a bough at head height", step + kUp * 1.6f, {1, 0.2f, 1}, 0, false},
+                         {"a ledge a metre high under the van", {0.1f, 0.5f, 0}, {2.2f, 1, 9}, 1, false}};
+    const Point parked = Van().Position();
+    const Quat facing = Van().Rotation();
+    for (const Beside& beside : cases) {
+        SCOPED_TRACE(beside.what);
+        Object* block = nullptr;
+        if (beside.size != Vec3{}) {
+            const auto build = [&beside](Object& root) { root.Add<BoxCollider>().SetSize(beside.size); };
+            block = &Build("Block", build, parked + facing * beside.center, facing);
+        }
+        Van().Require<RigidBody>().SetPose(parked + kUp * (beside.raise + 0.1f), facing);
+        RunSeconds(1);
+        Board();
+        Press(Key::F);
+        RunSeconds(0.5);
+        ASSERT_FALSE(IsPlayerInCar());
+
+        const Vec3 feet = Van().InverseTransformPoint(Walker().Position());
+        if (beside.isOutside) {
+            EXPECT_LT(Length(Flat(feet - step)), 0.1f);
+            EXPECT_NEAR(feet.y, beside.center.y + beside.size.y / 2, 0.05f) << "on the ground, or the kerb";
+            const auto& body = Walker().Require<FirstPersonCharacter>();
+            std::vector<Ref<Collider>> touched;
+            for (float height = body.radius; height < body.standingHeight - body.radius; height += 0.1f) {
+                Physics::OverlapSphere(touched, Walker().Position() + kUp * height, body.radius,
+                                       {kDefaultRaycastLayers, Triggers::Ignore});
+                for (const Ref<Collider>& part : touched) EXPECT_FALSE(part->Owner().IsWithin(Van()));
+            }
+        } else {
+            EXPECT_LT(Distance(feet, places.standPoint), 0.2f);
+        }
+        if (block) block->DestroyNow();
+    }
 }
 
 TEST_F(VanTest, WhatIsDroppedInTheVanRidesAlongAndAnItemFrozenThereIsNoAnchor) {
