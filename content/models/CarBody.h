@@ -105,6 +105,9 @@ struct CamperFittings {
     /// Over the seat backs: it keeps the walker from climbing onto the seats, with his head in the cab's roof, but
     /// stops no look, so that the radio can be reached from anywhere behind them.
     BodyBox seatGuard;
+    /// Before the curtains and the bunk's edge, which hang behind the bulkhead: it keeps the walker's eye out of them
+    /// as the seat guard keeps him off the seats.
+    BodyBox curtainGuard;
     BodyBox radio;
     BodyBox filler;      ///< outside, on the right behind the side door
     BodyBox batteryBay;  ///< outside, on the right behind the front wheel

@@ -295,6 +295,30 @@ TEST_F(VanTest, WalkingIntoTheVanNeverPutsTheCameraInsideItsBody) {
     }
 }
 
+TEST_F(VanTest, TheEyeKeepsItsDistanceFromTheCurtainsByTheWayIntoTheCab) {
+    const Mesh& interior = *models::CamperBody().interior;
+    const float radius = Walker().Require<FirstPersonCharacter>().radius;
+    // Towards the doorway's front edge, and into the cab over the seat backs, from about the room.
+    const Vec3 starts[]{places.standPoint, {0.6f, places.standPoint.y, -0.5f}, {-0.4f, places.standPoint.y, -0.2f}};
+    const Vec3 aims[]{{1.1f, 1.8f, 2}, {0.7f, 2.2f, 2}, {-0.5f, 2.2f, 2}, {3, 1.8f, 1.4f}};
+    for (const Vec3& start : starts) {
+        for (const Vec3& aim : aims) {
+            SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z << " to " << aim.x);
+            StandByVan(start);
+            LookAt(Van().TransformPoint(aim));
+            hands::Hold(Key::W);
+            float nearest = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 40; ++frame) {
+                RunFrames();
+                nearest = std::min(nearest, NearestToShell(Van().InverseTransformPoint(Eye().Position()), interior));
+            }
+            hands::Release(Key::W);
+            RunSeconds(0.2);
+            EXPECT_GT(nearest, radius - 0.03f);
+        }
+    }
+}
+
 TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
     std::vector<bool> inCarAsHandlersSawIt;
     const auto note = [&] { inCarAsHandlersSawIt.push_back(IsPlayerInCar()); };
