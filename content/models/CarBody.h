@@ -101,11 +101,15 @@ struct CamperFittings {
     BodyPanel sideDoor;
     Vec3 doorstep;    ///< on the ground, in front of the door
     Vec3 standPoint;  ///< on the floor behind the seats, with standing room
+    Vec3 driverStep;  ///< on the ground outside the driver's door, with standing room clear of the body
     BodyBox seat;     ///< around the driver's seat and the wheel; clear of the body's colliders, as are those below
     BodyBox cabDoor;  ///< just outside the right cab door, which does not open; the left one is its mirror
     /// Over the seat backs: it keeps the walker from climbing onto the seats, with his head in the cab's roof, but
     /// stops no look, so that the radio can be reached from anywhere behind them.
     BodyBox seatGuard;
+    /// Before the curtains and the bunk's edge, which hang behind the bulkhead: it keeps the walker's eye out of them
+    /// as the seat guard keeps him off the seats.
+    BodyBox curtainGuard;
     BodyBox radio;
     BodyBox filler;      ///< outside, on the right behind the side door
     BodyBox batteryBay;  ///< outside, on the right behind the front wheel

@@ -11,6 +11,7 @@
 #include "game/road/props/OnlyPlayerLayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Outline.h"
 #include "vehicle/feedback/damage/VEXO_Damage.h"
 
@@ -103,6 +104,14 @@ void AddSeatGuard(Object& van, const models::BodyBox& box) {
     guard.Add<OnlyPlayerLayer>();
 }
 
+/// Only the walker meets it either, and it rides on a body of its own, so that it weighs nothing in how the van turns.
+void AddCurtainGuard(Object& van, const models::BodyBox& box) {
+    Object& guard = van.AddChild("Curtain Guard", box.center, box.rotation);
+    guard.Add<RigidBody>().SetKinematic(true);
+    guard.Add<BoxCollider>().SetSize(box.size);
+    guard.Add<OnlyPlayerLayer>();
+}
+
 }  // namespace
 
 BoxCollider& AddUseSpot(Object& parent, std::string name, const models::BodyBox& box) {
@@ -118,10 +127,12 @@ VanFittings FitOutVan(Object& van) {
     AddCrashTrigger(van);
     AddCover(van, places);
     AddSeatGuard(van, places.seatGuard);
+    AddCurtainGuard(van, places.curtainGuard);
     BoxCollider& seat = AddSeat(van, places.seat);
     AddCabDoors(van, places.cabDoor, seat);
     return {.van = van,
             .sitPoint = van.AddChild("Sit Point", places.standPoint + kUp * 0.03f),
+            .exitPoint = van.AddChild("Exit Point", places.driverStep),
             .seat = seat,
             .filler = AddFiller(van, places.filler),
             .radioTrigger = AddRadioTrigger(van, places.radio),

@@ -12,7 +12,8 @@ namespace ll::player {
 /// What the game adds to the camper. All that the story unlocks is still switched off.
 struct VanFittings {
     Object& van;
-    Object& sitPoint;
+    Object& sitPoint;   ///< behind the seats: where the driver is parked, and gets up when the way out is barred
+    Object& exitPoint;  ///< outside the driver's door, where the driver gets out
     BoxCollider& seat;
     Object& filler;
     Object& radioTrigger;

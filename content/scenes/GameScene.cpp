@@ -87,6 +87,7 @@ player::VanFittings AddVan(SceneBuilder& scene, ControllerChanger& changer) {
     changer.car->Owner().Add<StandstillHold>();
     const player::VanFittings van = player::FitOutVan(changer.car->Owner());
     changer.playerSitPoint = van.sitPoint;
+    changer.playerExitPoint = van.exitPoint;
     AddIgnitionSound(changer);
     WorkSideDoorWithTheSeat(changer, *van.van.GetInChildren<OpenCarDoor>());
     return van;

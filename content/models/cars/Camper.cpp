@@ -315,9 +315,11 @@ CamperFittings Fittings(const Bodywork& door) {
     return {.sideDoor = door.ToPanel("Side Door", PanelKind::Door, {kHalfWidth, kFloor, kDoorFront}, kUp),
             .doorstep = {kHalfWidth + 0.9f, 0, (kDoorRear + kDoorFront) / 2 - 0.05f},
             .standPoint = {0.2f, kFloor, -0.1f},
+            .driverStep = {-kCabHalfWidth - 0.5f, 0, kDriverSeat.z},
             .seat = BoxBetween({-0.84f, 0.9f, 0.42f}, {-0.16f, 1.86f, 1.5f}),
             .cabDoor = BoxBetween({kCabHalfWidth, 0.6f, kCabRear + 0.05f}, {kCabHalfWidth + 0.12f, 2, 1.55f}),
             .seatGuard = BoxBetween({-0.92f, kDriverSeat.y, 0.62f}, {0.92f, 1.8f, 0.9f}),
+            .curtainGuard = BoxBetween({-0.98f, 1.3f, kCabRear - 0.11f}, {0.98f, kCabRoof, kCabRear}),
             .radio = {kRadio - kForward * 0.05f, {0.42f, 0.3f, 0.3f}},
             .filler = {kFiller, {0.24f, 0.5f, 0.5f}},
             // Tall enough that a look a little over the tray, towards the door's front edge, still finds it.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/math/Vector.h"
 
 namespace ll {
 
@@ -17,7 +18,8 @@ public:
     Ref<VEXO_CarController> car;
     Ref<VEXO_Camera> carCamera;
     Ref<Object> carCanvas;
-    Ref<Object> playerSitPoint;  ///< where the walker is parked while driving, and where it gets out
+    Ref<Object> playerSitPoint;   ///< where the walker is parked while driving, and gets out when the way out is barred
+    Ref<Object> playerExitPoint;  ///< on the ground by the driver's door, where the walker gets out when he has room
     Ref<Object> player;
     Ref<Object> playerCanvas;
     Ref<Object> playerControls;  ///< the walker's on-screen controls
@@ -42,6 +44,7 @@ public:
 private:
     void GetIn();
     void GetOut();
+    Point WayOut() const;
 
     Ref<RigidBody> rb;
 };

@@ -10,6 +10,7 @@
 #include "game/story/Indicator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/host/Screenshot.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "platform/render/Camera.h"
 #include "tests/game/GameTest.h"
 #include "vehicle/core/VEXO.h"
@@ -312,6 +313,30 @@ TEST_F(VanTest, WalkingIntoTheVanNeverPutsTheCameraInsideItsBody) {
     }
 }
 
+TEST_F(VanTest, TheEyeKeepsItsDistanceFromTheCurtainsByTheWayIntoTheCab) {
+    const Mesh& interior = *models::CamperBody().interior;
+    const float radius = Walker().Require<FirstPersonCharacter>().radius;
+    // Towards the doorway's front edge, and into the cab over the seat backs, from about the room.
+    const Vec3 starts[]{places.standPoint, {0.6f, places.standPoint.y, -0.5f}, {-0.4f, places.standPoint.y, -0.2f}};
+    const Vec3 aims[]{{1.1f, 1.8f, 2}, {0.7f, 2.2f, 2}, {-0.5f, 2.2f, 2}, {3, 1.8f, 1.4f}};
+    for (const Vec3& start : starts) {
+        for (const Vec3& aim : aims) {
+            SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z << " to " << aim.x);
+            StandByVan(start);
+            LookAt(Van().TransformPoint(aim));
+            hands::Hold(Key::W);
+            float nearest = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 40; ++frame) {
+                RunFrames();
+                nearest = std::min(nearest, NearestToShell(Van().InverseTransformPoint(Eye().Position()), interior));
+            }
+            hands::Release(Key::W);
+            RunSeconds(0.2);
+            EXPECT_GT(nearest, radius - 0.03f);
+        }
+    }
+}
+
 TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
     std::vector<bool> inCarAsHandlersSawIt;
     const auto note = [&] { inCarAsHandlersSawIt.push_back(IsPlayerInCar()); };
@@ -340,8 +365,55 @@ TEST_F(VanTest, BoardingHandsOverTheControlsAndGettingOutNeedsAStandstill) {
     RunSeconds(1);
     EXPECT_FALSE(IsPlayerInCar());
     EXPECT_TRUE(PlayerCar()->engineRunning);
-    EXPECT_LT(Distance(Walker().Position(), Van().TransformPoint(places.standPoint)), 0.4f);
+    EXPECT_LT(Distance(Walker().Position(), Van().TransformPoint(places.driverStep)), 0.4f);
     EXPECT_THAT(inCarAsHandlersSawIt, testing::ElementsAre(false, true));
+}
+
+TEST_F(VanTest, TheDriverGetsOutByHisDoorWhereThereIsRoomToStandAndElseBehindTheSeats) {
+    struct Beside {
+        const char* what;
+        Vec3 center, size;  ///< of a block, in the space of the van as it stands parked; none on open ground
+        float raise;        ///< onto the block
+        bool isOutside;
+    };
+    const Vec3 step = places.driverStep;
+    const Beside cases[]{{"open ground", {}, {}, 0, true},
+                         {"a kerb to step onto", step + Vec3{-0.15f, 0.1f, 0}, {1.1f, 0.2f, 3}, 0, true},
+                         {"a wall", step + Vec3{-0.1f, 1.5f, 0}, {0.3f, 3, 4}, 0, false},
+                         {"a bough at head height", step + kUp * 1.6f, {1, 0.2f, 1}, 0, false},
+                         {"a ledge a metre high under the van", {0.1f, 0.5f, 0}, {2.2f, 1, 9}, 1, false}};
+    const Point parked = Van().Position();
+    const Quat facing = Van().Rotation();
+    for (const Beside& beside : cases) {
+        SCOPED_TRACE(beside.what);
+        Object* block = nullptr;
+        if (beside.size != Vec3{}) {
+            const auto build = [&beside](Object& root) { root.Add<BoxCollider>().SetSize(beside.size); };
+            block = &Build("Block", build, parked + facing * beside.center, facing);
+        }
+        Van().Require<RigidBody>().SetPose(parked + kUp * (beside.raise + 0.1f), facing);
+        RunSeconds(1);
+        Board();
+        Press(Key::F);
+        RunSeconds(0.5);
+        ASSERT_FALSE(IsPlayerInCar());
+
+        const Vec3 feet = Van().InverseTransformPoint(Walker().Position());
+        if (beside.isOutside) {
+            EXPECT_LT(Length(Flat(feet - step)), 0.1f);
+            EXPECT_NEAR(feet.y, beside.center.y + beside.size.y / 2, 0.05f) << "on the ground, or the kerb";
+            const auto& body = Walker().Require<FirstPersonCharacter>();
+            std::vector<Ref<Collider>> touched;
+            for (float height = body.radius; height < body.standingHeight - body.radius; height += 0.1f) {
+                Physics::OverlapSphere(touched, Walker().Position() + kUp * height, body.radius,
+                                       {kDefaultRaycastLayers, Triggers::Ignore});
+                for (const Ref<Collider>& part : touched) EXPECT_FALSE(part->Owner().IsWithin(Van()));
+            }
+        } else {
+            EXPECT_LT(Distance(feet, places.standPoint), 0.2f);
+        }
+        if (block) block->DestroyNow();
+    }
 }
 
 TEST_F(VanTest, WhatIsDroppedInTheVanRidesAlongAndAnItemFrozenThereIsNoAnchor) {
