@@ -24,6 +24,40 @@ namespace {
 
 using hands::Press;
 
+/// The distance from `p` to the nearest of the mesh's triangles, both in the mesh's space.
+float NearestToShell(const Vec3& p, const Mesh& shell) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 2 < shell.indices.size(); i += 3) {
+        const Vec3 a = shell.positions[shell.indices[i]], b = shell.positions[shell.indices[i + 1]],
+                   c = shell.positions[shell.indices[i + 2]];
+        // The closest point of the triangle, by the regions of its corners and edges.
+        const Vec3 ab = b - a, ac = c - a, ap = p - a;
+        const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+        Vec3 closest = a;
+        if (d1 > 0 || d2 > 0) {
+            const Vec3 bp = p - b, cp = p - c;
+            const float d3 = Dot(ab, bp), d4 = Dot(ac, bp), d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+            const float va = d3 * d6 - d5 * d4, vb = d5 * d2 - d1 * d6, vc = d1 * d4 - d3 * d2;
+            if (d3 >= 0 && d4 <= d3) {
+                closest = b;
+            } else if (d6 >= 0 && d5 <= d6) {
+                closest = c;
+            } else if (vc <= 0 && d1 >= 0 && d3 <= 0) {
+                closest = a + ab * (d1 / (d1 - d3));
+            } else if (vb <= 0 && d2 >= 0 && d6 <= 0) {
+                closest = a + ac * (d2 / (d2 - d6));
+            } else if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
+                closest = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+            } else {
+                const float sum = va + vb + vc;
+                closest = a + ab * (vb / sum) + ac * (vc / sum);
+            }
+        }
+        nearest = std::min(nearest, Length(p - closest));
+    }
+    return nearest;
+}
+
 class VanTest : public GameTest {
 protected:
     VanTest() { Begin(); }
@@ -66,6 +100,23 @@ protected:
         RunFrames();
         van.Require<RigidBody>().SetVelocity(way * speed);
         return sign;
+    }
+
+    /// How near the eye comes to `mesh` while the walker walks for `frames` from `from` towards `towards`, both in the
+    /// van's frame.
+    float NearestOnTheWay(const Vec3& from, const Vec3& towards, const Mesh& mesh, int frames, bool sprint = false) {
+        StandByVan(from);
+        LookAt(Van().TransformPoint(towards));
+        if (sprint) hands::Hold(Key::LeftShift);
+        hands::Hold(Key::W);
+        float nearest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            nearest = std::min(nearest, NearestToShell(Van().InverseTransformPoint(Eye().Position()), mesh));
+        }
+        hands::Release(Key::W);
+        hands::Release(Key::LeftShift);
+        return nearest;
     }
 
     const models::CamperFittings& places = models::GetCamperFittings();
@@ -188,41 +239,6 @@ TEST_F(VanTest, TakingTheSeatShutsTheSideDoorAndGettingUpOpensIt) {
     EXPECT_TRUE(door.isOpened) << "whether or not it was left open";
 }
 
-/// The nearest the camera comes to the van's outside while the walker heads from `start` towards `target`, both in
-/// the van's space.
-float NearestToShell(const Vec3& p, const Mesh& shell) {
-    float nearest = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i + 2 < shell.indices.size(); i += 3) {
-        const Vec3 a = shell.positions[shell.indices[i]], b = shell.positions[shell.indices[i + 1]],
-                   c = shell.positions[shell.indices[i + 2]];
-        // The closest point of the triangle, by the regions of its corners and edges.
-        const Vec3 ab = b - a, ac = c - a, ap = p - a;
-        const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
-        Vec3 closest = a;
-        if (d1 > 0 || d2 > 0) {
-            const Vec3 bp = p - b, cp = p - c;
-            const float d3 = Dot(ab, bp), d4 = Dot(ac, bp), d5 = Dot(ab, cp), d6 = Dot(ac, cp);
-            const float va = d3 * d6 - d5 * d4, vb = d5 * d2 - d1 * d6, vc = d1 * d4 - d3 * d2;
-            if (d3 >= 0 && d4 <= d3) {
-                closest = b;
-            } else if (d6 >= 0 && d5 <= d6) {
-                closest = c;
-            } else if (vc <= 0 && d1 >= 0 && d3 <= 0) {
-                closest = a + ab * (d1 / (d1 - d3));
-            } else if (vb <= 0 && d2 >= 0 && d6 <= 0) {
-                closest = a + ac * (d2 / (d2 - d6));
-            } else if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
-                closest = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-            } else {
-                const float sum = va + vb + vc;
-                closest = a + ab * (vb / sum) + ac * (vc / sum);
-            }
-        }
-        nearest = std::min(nearest, Length(p - closest));
-    }
-    return nearest;
-}
-
 TEST_F(VanTest, TheSideDoorSwingsPastAWalkerInItsWayAndIsSolidOnceHeIsClear) {
     OpenCarDoor& door = *FindInScene<OpenCarDoor>();
     const BoxCollider& body = door.door->Require<BoxCollider>();
@@ -298,18 +314,7 @@ TEST_F(VanTest, WalkingIntoTheVanNeverPutsTheCameraInsideItsBody) {
                      {{-2.5f, 0, 3.5f}, {0, 1.6f, 1.5f}, true}};
     for (const Run& run : runs) {
         SCOPED_TRACE(testing::Message() << "from " << run.from.x << ", " << run.from.z);
-        StandByVan(run.from);
-        LookAt(Van().TransformPoint(run.towards));
-        if (run.sprint) hands::Hold(Key::LeftShift);
-        hands::Hold(Key::W);
-        float nearest = std::numeric_limits<float>::max();
-        for (int frame = 0; frame < 90; ++frame) {
-            RunFrames();
-            nearest = std::min(nearest, NearestToShell(Van().InverseTransformPoint(Eye().Position()), shell));
-        }
-        hands::Release(Key::W);
-        hands::Release(Key::LeftShift);
-        EXPECT_GT(nearest, reach);
+        EXPECT_GT(NearestOnTheWay(run.from, run.towards, shell, 90, run.sprint), reach);
     }
 }
 
@@ -322,17 +327,8 @@ TEST_F(VanTest, TheEyeKeepsItsDistanceFromTheCurtainsByTheWayIntoTheCab) {
     for (const Vec3& start : starts) {
         for (const Vec3& aim : aims) {
             SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z << " to " << aim.x);
-            StandByVan(start);
-            LookAt(Van().TransformPoint(aim));
-            hands::Hold(Key::W);
-            float nearest = std::numeric_limits<float>::max();
-            for (int frame = 0; frame < 40; ++frame) {
-                RunFrames();
-                nearest = std::min(nearest, NearestToShell(Van().InverseTransformPoint(Eye().Position()), interior));
-            }
-            hands::Release(Key::W);
+            EXPECT_GT(NearestOnTheWay(start, aim, interior, 40), radius - 0.03f);
             RunSeconds(0.2);
-            EXPECT_GT(nearest, radius - 0.03f);
         }
     }
 }
