@@ -35,7 +35,10 @@ Object& AddTradePanel(CharacterCanvas& canvas) {
     panel.closePanelButton = window.close;
     panel.saleAllButton =
         AddButton(window.body, "Sell all valuables", Sized(window.width, RowHeight()), {Glyph::Coin, Key::Enter, true});
-    panel.saleAllButton->onClick.Add(&panel, [] { InventoryPanel::Instance->SaleAllSalebleItems(); });
+    panel.saleAllButton->onClick.Add(&panel, &TradePanel::Sell);
+    panel.receipt = AddLabel(window.body, "", {anchor::kLeft, {}, {window.width, 24}}, theme::kNote);
+    panel.receipt->Owner().SetName("Receipt");
+    panel.receipt->alignment = anchor::kLeft;
     return window.root;
 }
 

@@ -1,11 +1,17 @@
 #include "game/player/inventory/InventoryPanel.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "game/player/ObjectInteractPanel.h"
 #include "game/player/PlayerObjectHolder.h"
 #include "game/player/inventory/InventoryItem.h"
 #include "game/player/items/Items.h"
 #include "game/player/weapons/WeaponManager.h"
 #include "game/shell/SoundManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace ll {
 
@@ -74,14 +80,41 @@ void InventoryPanel::HideAllItems() {
     }
 }
 
-void InventoryPanel::SaleAllSalebleItems() {
+InventoryPanel::Sale InventoryPanel::SaleAllSalebleItems() {
+    Sale sale;
     for (InventoryItem* slot : inventoryItems) {
         const auto* goods = dynamic_cast<const ISaleble*>(slot->ItemInHand());
         if (!goods) continue;
+        ++sale.things;
+        sale.money += goods->GetPrice();
         goods->SaleItem();
         slot->SellObject();
         if (SoundManager::Instance) SoundManager::Instance->PlayMoneySound();
     }
+    return sale;
+}
+
+bool InventoryPanel::HasSomethingToSell() const {
+    return std::ranges::any_of(inventoryItems, [](const InventoryItem* slot) {
+        return dynamic_cast<const ISaleble*>(slot->ItemInHand()) != nullptr;
+    });
+}
+
+void TradePanel::Sell() {
+    if (!InventoryPanel::Instance) return;
+    const InventoryPanel::Sale sale = InventoryPanel::Instance->SaleAllSalebleItems();
+    if (sale.things == 0) return;
+    sold = fmt::format("Sold {} {} for {}$.", sale.things, sale.things == 1 ? "valuable" : "valuables", sale.money);
+}
+
+void TradePanel::OnEnable() {
+    sold.clear();
+}
+
+void TradePanel::OnFrame() {
+    const bool hasGoods = InventoryPanel::Instance && InventoryPanel::Instance->HasSomethingToSell();
+    if (saleAllButton) saleAllButton->interactable = hasGoods;
+    if (receipt) receipt->SetText(!sold.empty() || hasGoods ? sold : std::string(kNothingToSell));
 }
 
 }  // namespace ll

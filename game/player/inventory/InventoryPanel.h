@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -8,6 +10,7 @@ namespace ll {
 
 class Button;
 class InventoryItem;
+class Text;
 class PickableObject;
 struct ObjectData;
 
@@ -32,8 +35,13 @@ public:
     void HideAllHighLights();
     void ClearAllSlots();
     void HideAllItems();
+    struct Sale {
+        int things = 0;
+        int money = 0;
+    };
     /// The trade panel's sale button.
-    void SaleAllSalebleItems();
+    Sale SaleAllSalebleItems();
+    bool HasSomethingToSell() const;
 
     void OnCreate() override { Instance = this; }
     void OnStart() override;
@@ -50,6 +58,17 @@ class TradePanel : public Component {
 public:
     Ref<Button> saleAllButton;
     Ref<Button> closePanelButton;
+    static constexpr std::string_view kNothingToSell = "You carry nothing that shines.";
+    /// What the last press sold on this visit, or that there is nothing to sell.
+    Ref<Text> receipt;
+
+    void Sell();
+
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    std::string sold;
 };
 
 }  // namespace ll

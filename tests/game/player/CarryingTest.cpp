@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/player/ObjectView.h"
 #include "game/player/PlayerInteract.h"
 #include "game/player/PlayerUsable.h"
@@ -10,6 +12,8 @@
 #include "game/shell/CharacterCanvas.h"
 #include "platform/math/RandomSource.h"
 #include "platform/render/Outline.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/game/GameTest.h"
 
 namespace ll {
@@ -157,15 +161,24 @@ TEST_F(CarryingTest, TheTraderBuysValuablesAndLeavesTheFuel) {
     const auto canister = Take("fuel");
     WaySpawnManager::Instance->distanceBeforeTrader = 0;
     Use(TravelTo<TraderTrigger>());
+    const auto receipt = [] { return hands::FindWidget("Receipt")->Require<Text>().GetText(); };
+    EXPECT_EQ(receipt(), "");
     ASSERT_TRUE(hands::ClickWidget("Sell all valuables"));
 
     EXPECT_EQ(SavedData::Money(), 2 * Kind("bracelet").price);
+    EXPECT_EQ(receipt(), fmt::format("Sold 2 valuables for {}$.", 2 * Kind("bracelet").price));
+    RunFrames();
+    EXPECT_FALSE(hands::FindWidget("Sell all valuables")->Require<Button>().interactable) << "nothing left to sell";
+    EXPECT_THAT(receipt(), testing::StartsWith("Sold 2")) << "until he goes";
     EXPECT_THAT(Slots(), ElementsAre("", "", "fuel", "", "", ""));
     EXPECT_FALSE(sold[0] || sold[1]);
     EXPECT_EQ(HeldObject(), canister);
 
     ASSERT_TRUE(hands::ClickWidget("Close"));
     EXPECT_TRUE(Shows("Use"));
+    Use(TravelTo<TraderTrigger>());
+    RunFrames();
+    EXPECT_EQ(receipt(), TradePanel::kNothingToSell);
 }
 
 TEST_F(CarryingTest, TheTraderIsSpokenToAcrossHisCounterAndFromEitherEndOfIt) {
