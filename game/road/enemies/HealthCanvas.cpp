@@ -1,9 +1,12 @@
 #include "game/road/enemies/HealthCanvas.h"
 
+#include <algorithm>
+
 #include "game/road/enemies/EnemyController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 
 namespace ll {
@@ -34,8 +37,14 @@ void HealthCanvas::OnLateFrame() {
     }
     Owner().SetPosition(target->Position() + worldOffset);
     // Asked anew each frame: enemies are placed while the driving camera is on, and fought on foot.
-    const Camera* camera = alwaysFaceCamera ? Camera::Main() : nullptr;
-    if (camera) Owner().SetRotation(camera->Owner().Rotation());
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    if (alwaysFaceCamera) Owner().SetRotation(camera->Owner().Rotation());
+    if (Canvas* canvas = Owner().Get<Canvas>()) {
+        if (fullMetresPerUnit == 0) fullMetresPerUnit = canvas->metresPerUnit;
+        const auto distance = static_cast<float>(Distance(camera->Owner().Position(), Owner().Position()));
+        canvas->metresPerUnit = fullMetresPerUnit * std::min(1.0f, distance / fullSizeFrom);
+    }
 }
 
 }  // namespace ll

@@ -18,6 +18,8 @@ public:
     /// How long the emptied bar stays over a body, s. The body lies for longer, and a bar left hanging over it
     /// looks forgotten.
     float shownAfterDeath = 1.5f;
+    /// Nearer than this, m, the bar shrinks with the distance, so that it never covers more of the view than from here.
+    float fullSizeFrom = 4;
 
     void Initialize(EnemyController& enemy);
     void TargetHit(int currentHealth, int maxHealth);
@@ -29,6 +31,7 @@ private:
     Ref<Object> target;
     Ref<EnemyController> enemyHealth;
     float deadFor = 0;  ///< s
+    float fullMetresPerUnit = 0;
 };
 
 }  // namespace ll

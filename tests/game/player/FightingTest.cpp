@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "tests/game/GameTest.h"
 
 namespace ll {
@@ -101,6 +102,25 @@ TEST_F(FightingTest, AnEnemyLooksOverWhatIsLowerThanItsEyesButNotThroughWallsOrI
     StandByVan(models::GetCamperFittings().doorstep + Vec3{2.5f, 0, 0});
     eyes.FieldOfView();
     EXPECT_TRUE(eyes.IsPlayerFound()) << "by its door";
+}
+
+TEST_F(FightingTest, UpCloseTheHealthBarCoversNoMoreOfTheViewThanFromAFewPacesOff) {
+    const auto enemy = FindEnemy(0);
+    RunSeconds(1);
+    HealthCanvas& bar = *enemy->Owner().GetInChildren<HealthCanvas>();
+    bar.TargetHit(enemy->enemyMaxHealth, enemy->enemyMaxHealth);
+    const auto pixelsWideFrom = [&](float metres) {
+        StandAt(enemy->Owner().Position() + enemy->Owner().Forward() * metres + kUp * 0.3f);
+        RunFrames();
+        LookAt(bar.Owner().Position());
+        RunFrames(2);
+        return bar.healthBarPanel->Require<UiRect>().ScreenBounds().Size().x;
+    };
+    const float atFullSize = pixelsWideFrom(bar.fullSizeFrom + 0.5f);
+    EXPECT_GT(atFullSize, 0);
+    EXPECT_LT(pixelsWideFrom(1.2f), atFullSize * 1.2f);
+    EXPECT_LT(pixelsWideFrom(2.5f), atFullSize * 1.2f);
+    EXPECT_LT(pixelsWideFrom(10), atFullSize * 0.6f) << "farther off it is seen smaller";
 }
 
 class DuelTest : public FightingTest, public testing::WithParamInterface<std::tuple<int, WeaponType>> {};
