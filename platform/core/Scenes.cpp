@@ -43,12 +43,12 @@ std::shared_ptr<const LoadOperation> SceneLoader::LoadAsync(int index) {
     return asyncLoad->operation;
 }
 
-void SceneLoader::Update() {
+bool SceneLoader::Update() {
     if (const auto index = std::exchange(requested, std::nullopt)) {
         PrepareAndSwitch(*index);
-    } else if (asyncLoad) {
-        ContinueAsyncLoad();
+        return true;
     }
+    return asyncLoad && ContinueAsyncLoad();
 }
 
 bool SceneLoader::CheckIndex(int index) const {
@@ -57,11 +57,11 @@ bool SceneLoader::CheckIndex(int index) const {
     return false;
 }
 
-void SceneLoader::ContinueAsyncLoad() {
+bool SceneLoader::ContinueAsyncLoad() {
     LoadOperation& operation = *asyncLoad->operation;
     if (operation.progress >= LoadOperation::kReady) {
         Switch(asyncLoad->index);
-        return;
+        return true;
     }
     const auto& preparations = scenes[asyncLoad->index].preparations;
     std::size_t& prepared = asyncLoad->prepared;
@@ -69,6 +69,7 @@ void SceneLoader::ContinueAsyncLoad() {
     const float share =
         preparations.empty() ? 1 : static_cast<float>(prepared) / static_cast<float>(preparations.size());
     operation.progress = LoadOperation::kReady * share;
+    return false;
 }
 
 void SceneLoader::PrepareAndSwitch(int index) {

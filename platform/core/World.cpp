@@ -76,7 +76,7 @@ void World::RunFrame(double seconds) {
     scheduler.ResumeRoutines(Wait::Kind::EndOfFrame);
     RunPhase(Phase::EndFrame);
     graph.DestroyDoomed();
-    Get<SceneLoader>().Update();
+    changedScene = Get<SceneLoader>().Update();
     scheduler.Sweep();
     graph.FreeDestroyed();
     inFrame = false;

@@ -57,6 +57,9 @@ public:
     /// Runs one frame that took this long on the wall clock.
     void RunFrame(double seconds);
     bool InFrame() const { return inFrame; }
+    /// Whether the last frame ended in a change of scene. The new scene has not started yet, nor been laid out, so
+    /// that frame is not worth showing.
+    bool ChangedSceneInLastFrame() const { return changedScene; }
 
     /// Has a system called at that point of every frame from now on.
     void Schedule(Phase phase, std::function<void()> work);
@@ -95,6 +98,7 @@ private:
     std::vector<std::shared_ptr<void>> servicesByAge;
     std::vector<std::unique_ptr<std::function<void()>>> phases[static_cast<int>(Phase::Count)];
     bool inFrame = false;
+    bool changedScene = false;
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;

@@ -35,8 +35,11 @@ void Host::Run(World& world) {
         if (!hidden) {
             world.RunFrame(Seconds(frameStart - lastFrame).count());
             input.ApplyCursor();
-            renderer.DrawToWindow();
-            window.Present();
+            // The window keeps the last scene's picture until the new one has started.
+            if (!world.ChangedSceneInLastFrame()) {
+                renderer.DrawToWindow();
+                window.Present();
+            }
         }
         lastFrame = frameStart;
         WaitForNextFrame(frameStart);

@@ -11,8 +11,9 @@ class SceneLoader {
 public:
     void Load(int index);
     std::shared_ptr<const LoadOperation> LoadAsync(int index);
-    /// At the frame's end: does a load that was asked for, or the next piece of an asynchronous one.
-    void Update();
+    /// At the frame's end: does a load that was asked for, or the next piece of an asynchronous one. True if the scene
+    /// changed.
+    bool Update();
 
     std::vector<SceneDefinition> scenes;
     int currentIndex = -1;
@@ -26,7 +27,7 @@ private:
     };
 
     bool CheckIndex(int index) const;
-    void ContinueAsyncLoad();
+    bool ContinueAsyncLoad();
     void PrepareAndSwitch(int index);
     void Switch(int index);
 

@@ -186,6 +186,9 @@ TEST_F(Lifecycle, ASceneWakesRootByRootAndReplacesAllThatIsNotKept) {
     EXPECT_THAT(Take(), ElementsAre("old start", "old step", "old frame", "old late", "old disable", "old destroy",
                                     "registry create", "registry enable", "car create", "car enable", "changed"));
     EXPECT_NE(kept, nullptr);
+    EXPECT_TRUE(test.world.ChangedSceneInLastFrame()) << "a frame of objects not yet started";
+    test.RunFrames();
+    EXPECT_FALSE(test.world.ChangedSceneInLastFrame());
 
     Scenes::Load("nowhere");
     EXPECT_THAT(test.log.Errors(), ElementsAre(testing::HasSubstr("nowhere")));
@@ -204,8 +207,10 @@ TEST_F(Lifecycle, AnAsynchronousLoadReportsTheWorkItHasDone) {
     test.RunFrames();
     EXPECT_FLOAT_EQ(loading->progress, 0.9f);
     EXPECT_EQ(Scenes::CurrentIndex(), -1);
+    EXPECT_FALSE(test.world.ChangedSceneInLastFrame());
     test.RunFrames();
     EXPECT_TRUE(loading->isDone);
+    EXPECT_TRUE(test.world.ChangedSceneInLastFrame());
     EXPECT_EQ(Scenes::CurrentIndex(), 0);
 }
 
