@@ -151,6 +151,24 @@ private:
     Ref<Object> reminder;
 };
 
+/// The engine key's hint says what a press would do, so that a stalled driver is not told to switch off a running
+/// engine.
+class EngineHint : public Component {
+public:
+    explicit EngineHint(Text& hint) : label(hint) {}
+
+    void OnLateFrame() override {
+        const VEXO_CarController* car = PlayerCar();
+        if (label && car) label->SetText(car->engineRunning ? kStop : kStart);
+    }
+
+    static constexpr const char* kStart = "Start engine";
+    static constexpr const char* kStop = "Stop engine";
+
+private:
+    Ref<Text> label;
+};
+
 void AddSpeedReadout(Object& root) {
     const float below = -(kMargin + theme::kStatusHeight + kGap);
     Text& text = AddTag(root, "", anchor::kTop, {0, below}, theme::kStrong.Sized(18));
@@ -183,7 +201,10 @@ void BuildCarCanvas(Object& root, ControllerChanger& changer, ResetCarOnRoad& re
                            {{"Handbrake"}, "Handbrake"},
                            {{"Low Beam Lights"}, "Lights"},
                            {{"Change Camera"}, "View: behind, cab, top"},
-                           {{"Start/Stop Engine"}, "Engine"}});
+                           {{"Start/Stop Engine"}, EngineHint::kStop}});
+    for (Text* text : root.GetAllInChildren<Text>()) {
+        if (text->GetText() == EngineHint::kStop) root.Add<EngineHint>(*text);
+    }
 }
 
 }  // namespace

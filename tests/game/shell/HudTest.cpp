@@ -56,10 +56,11 @@ TEST_F(HudTest, TheGaugesFollowTheTankAndTheDistance) {
     }
 }
 
-TEST_F(HudTest, TheDriverSeesTheSpeedOrThatTheEngineIsOff) {
+TEST_F(HudTest, TheDriverSeesTheSpeedOrThatTheEngineIsOffAndWhatTheEngineKeyWouldDo) {
     ControllerChanger::Instance->ChangeController(true);
     RunFrames(2);
     EXPECT_TRUE(Says("0 km/h"));
+    EXPECT_TRUE(Says("Stop engine"));
     Van().Require<RigidBody>().SetVelocity(Van().Forward() * 10.0f);
     RunFrames();
     EXPECT_TRUE(Says(fmt::format("{} km/h", RoundToInt(PlayerCar()->AbsoluteSpeed()))));
@@ -67,6 +68,8 @@ TEST_F(HudTest, TheDriverSeesTheSpeedOrThatTheEngineIsOff) {
     hands::Press(Key::I);
     RunFrames(2);
     EXPECT_TRUE(Says("Engine off"));
+    EXPECT_TRUE(Says("Start engine"));
+    EXPECT_FALSE(Says("Stop engine"));
 }
 
 TEST_F(HudTest, AHitReddensTheEdgeOfTheViewForAMomentAndLittleHealthKeepsItRed) {
