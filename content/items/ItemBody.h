@@ -3,6 +3,7 @@
 #include "content/items/Items.h"
 #include "content/kit/Model.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace ll {
 class BoxCollider;
@@ -16,6 +17,8 @@ struct Look {
     explicit Look(const kit::Model& model);
 
     SharedMesh mesh;
+    /// Coarser copies for a thing seen lying a few paces off, or in the van from the road.
+    std::vector<MeshRenderer::StandIn> standIns;
     Bounds bounds;
 };
 

@@ -48,6 +48,8 @@ struct BodyWheels {
     float wheelbase = 0;
     /// Centred on the hub, with the axle along X.
     SharedMesh left, right;
+    /// The same with fewer sides, drawn once the eye is a few metres away.
+    SharedMesh leftFromOutside, rightFromOutside;
     SharedMesh leftCaliper, rightCaliper;
     /// What each wheel casts its shadow with.
     SharedMesh leftShadow, rightShadow;
@@ -134,7 +136,11 @@ void AddParkedCar(Object& object, const CarBody& body);
 
 enum class WheelStyle { Steel, FiveSpoke, Mesh, Turbine };
 
-/// A right-hand wheel, centred on its hub.
-kit::Model CarWheel(WheelStyle style, float radius, float width, const Color& rim);
+/// Round a wheel seen close to, and one seen from a few metres away.
+constexpr int kWheelSides = 18;
+constexpr int kGlimpsedWheelSides = 12;
+
+/// A right-hand wheel, centred on its hub, with `sides` round its tyre and rim.
+kit::Model CarWheel(WheelStyle style, float radius, float width, const Color& rim, int sides = kWheelSides);
 
 }  // namespace ll::models

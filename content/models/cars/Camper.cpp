@@ -242,9 +242,13 @@ Model TailDetails() {
             ExtrudeZ(RoundedRectangle({1.08f, 0.54f}, 0.06f, 2), 0.04f, kGlassDark).At(0.2f, 2.05f, 0),
             Block({-0.32f, 1.8f, 0}, {-0.1f, 2.3f, 0.024f}, kMustard.Shaded(0.7f)).Repeated(2, {0.82f, 0, 0}),
             ladder.At(-0.64f, 0, 0),
-            CarWheel(WheelStyle::Steel, 0.35f, 0.2f, kCream).Turned(0, -90, 0).At(0.22f, 1.22f, 0.11f),
             NumberPlate("LAST 1L").At(0, 0.72f, 0.01f),
             Lettering("WANDERER", 0.09f, kTealDark).At(0.2f, 2.48f, 0.006f)};
+}
+
+/// On the back, in the shell's frame.
+Model SpareWheel(int sides) {
+    return CarWheel(WheelStyle::Steel, 0.35f, 0.2f, kCream, sides).Turned(0, 90, 0).At(-0.22f, 1.22f, kTail - 0.11f);
 }
 
 Model Underside() {
@@ -272,7 +276,7 @@ Model FillerLabel() {
 }
 
 void AddLamps(CarBody& body, Bodywork& shell) {
-    shell.details += Grille({1.0f, 0.34f}, 5).At(0, 0.93f, kNose);
+    AddGrille(shell, {1.0f, 0.34f}, 5, {0, 0.93f, kNose});
     Model& trim = shell.trim;
     AddLampPair(body, trim, LampKind::Head, {0.72f, 0.98f, kNose}, {0.23f, 0.23f});
     AddLampPair(body, trim, LampKind::Indicator, {0.72f, 0.77f, kNose}, {0.2f, 0.07f});
@@ -341,6 +345,8 @@ std::pair<CarBody, CamperFittings> BuildCamper() {
     AddLamps(body, shell);
     shell.trim += {RoofLoad(), Underside()};
     shell.details += {Aerial(), TailDetails().Turned(0, 180, 0).At(0, 0, kTail), FillerLabel().At(kFiller)};
+    shell.fineDetails += SpareWheel(kWheelSides);
+    shell.plainDetails += SpareWheel(kGlimpsedWheelSides);
     for (Bodywork* part : {&shell, &bonnet, &door}) part->paint = Worn(part->paint);
 
     Clad(body, shell);

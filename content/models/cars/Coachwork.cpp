@@ -17,12 +17,6 @@ namespace {
 constexpr float kDentSpacing = 0.32f;
 constexpr float kLiningDepth = 0.035f;
 constexpr int kArchSteps = 6;
-/// From outside the seats and cupboards are seen through tinted glass, past the window frames, and the frames, rails
-/// and lamp rims are small: corners gathered on a grid of this size, m, are not missed from further than `kOutside`.
-/// Letters and grilles would be, so a shell keeps its details whole.
-constexpr float kGlimpsedCell = 0.04f;
-constexpr float kOutside = 3;  // m from the bounds
-
 float ArchRadius(float wheelRadius) {
     return wheelRadius * 1.22f;
 }
@@ -44,15 +38,15 @@ void Bodywork::AddLinedSkin(const Model& skin, const Color& liningColor) {
 }
 
 SharedMesh Bodywork::ToMesh(const Vec3& origin) const {
-    return ToSlottedMesh({paint.At(-origin), (trim + details + lining).At(-origin), glass.At(-origin)});
+    return ToSlottedMesh({paint.At(-origin), (trim + details + fineDetails + lining).At(-origin), glass.At(-origin)});
 }
 
 SharedMesh Bodywork::ToCoarseMesh(float cell) const {
-    return ToSlottedMesh({paint, trim.Simplified(cell) + details + lining, glass});
+    return ToSlottedMesh({paint, trim.Simplified(cell) + details + plainDetails + lining, glass});
 }
 
 SharedMesh Bodywork::ToShadowMesh() const {
-    return kit::ToShadowMesh({paint + trim + details, lining});
+    return kit::ToShadowMesh({paint + trim + details + plainDetails, lining});
 }
 
 BodyPanel Bodywork::ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const {
@@ -164,7 +158,7 @@ Model Bumper(float halfWidth, float height, const Color& color) {
     return ExtrudeY(plan, height, color, 0.018f).Subdivided(0.5f);
 }
 
-Model Grille(const Vec2& size, int bars) {
+void AddGrille(Bodywork& shell, const Vec2& size, int bars, const Vec3& place) {
     const float pitch = (size.y - 0.03f) / static_cast<float>(bars + 1);
     const Model grille{BevelBox({size, 0.04f}, 0.012f, kChrome), Box({size - 0.04f, 0.05f}, kRubber),
                        Box({size.x - 0.04f, 0.012f, 0.06f}, kSteel)
@@ -172,7 +166,8 @@ Model Grille(const Vec2& size, int bars) {
                            .Repeated(bars, {0, pitch, 0}),
                        Cylinder(0.04f, 0.075f, kBrass, 6).Turned(90, 0, 0)};
     // Cut up, so that it bends with a dented nose instead of sinking into it.
-    return grille.Subdivided(0.3f);
+    shell.fineDetails += grille.Subdivided(0.3f).At(place);
+    shell.plainDetails += grille.At(place);
 }
 
 Model NumberPlate(std::string_view text) {
@@ -275,7 +270,7 @@ MeshRenderer& AddShell(Object& object, const CarBody& body) {
 
 void Furnish(CarBody& body, const Model& interior) {
     body.interior = ToMesh(interior);
-    body.interiorFromOutside = ToMesh(interior.Simplified(kGlimpsedCell));
+    body.interiorFromOutside = ToMesh(interior.Simplified(kGlimpsedInteriorCell));
     body.interiorShadow = ToShadowMesh({interior});
 }
 

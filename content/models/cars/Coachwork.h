@@ -8,6 +8,14 @@
 /// What all car bodies are built with.
 namespace ll::models {
 
+/// From outside the seats and cupboards are seen through tinted glass, past the window frames, and the frames, rails
+/// and lamp rims are small: corners gathered on a grid of this size, m, are not missed from further than `kOutside`.
+/// Letters and grilles would be, so a shell keeps its details whole.
+constexpr float kGlimpsedCell = 0.04f;
+constexpr float kOutside = 3;  // m from the bounds
+/// The interior is seen from outside only through the windows, and from behind the van hardly at all.
+constexpr float kGlimpsedInteriorCell = 0.08f;
+
 /// A shell or a panel under construction, one model a material slot.
 struct Bodywork {
     kit::Model paint, trim, glass;
@@ -15,6 +23,9 @@ struct Bodywork {
     kit::Model lining;
     /// Drawn with the trim, but kept whole in the coarse copy: letters and small parts that would be missed.
     kit::Model details;
+    /// Details of which the coarse copy draws plainer ones: it is seen from `kOutside` at least, and a dent drops it,
+    /// so they need neither as many sides nor the cuts that let them bend.
+    kit::Model fineDetails, plainDetails;
 
     /// Adds painted skin, and the same again a little way in as its lining.
     void AddLinedSkin(const kit::Model& skin, const Color& liningColor);
@@ -59,7 +70,8 @@ kit::Profile CabinSection(float halfWidth, float sill, float belt, float top, fl
 
 /// Each faces +Z.
 kit::Model Bumper(float halfWidth, float height, const Color& color);
-kit::Model Grille(const Vec2& size, int bars);
+/// Adds a grille to the details, at `place`.
+void AddGrille(Bodywork& shell, const Vec2& size, int bars, const Vec3& place);
 kit::Model NumberPlate(std::string_view text);
 /// The origin is the top of the cushion.
 kit::Model Seat(float width, const Color& cloth, bool headrest);

@@ -117,7 +117,7 @@ private:
 
         const float edge = lines.halfWidth * 0.93f;
         const float front = BeltAt(lines.nose) - 0.12f;
-        shell.details += Grille({0.72f, 0.17f}, 3).At(0, front, lines.nose);
+        AddGrille(shell, {0.72f, 0.17f}, 3, {0, front, lines.nose});
         AddLampPair(body, shell.trim, LampKind::Head, {edge - 0.29f, front, lines.nose}, {0.16f, 0.16f});
         AddLampPair(body, shell.trim, LampKind::Indicator, {edge - 0.11f, front, lines.nose}, {0.09f, 0.11f});
 
