@@ -184,6 +184,7 @@ Model Shop(const ShopStyle& style) {
             shop += BlindWindow({1, 1.3f}, kCream, (i + style.name.size()) % 3 == 0)
                         .At(i * half * 0.6f, kStorey * storey + 1.5f, 0.03f);
     }
+    if (style.hemmedIn) return shop;
     const Model sideWindows = BlindWindow({1, 1.3f}, kCream)
                                   .At(2.8f, 1.7f, half - 0.1f)
                                   .Repeated(2, {3.6f, 0, 0})

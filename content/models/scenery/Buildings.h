@@ -24,6 +24,8 @@ struct ShopStyle {
     Color trim;
     float width = 9;
     int storeys = 2;
+    /// With a neighbour close on either hand, so that its side windows would look only at a wall.
+    bool hemmedIn = false;
 };
 /// 9 m deep, with its front at z = 0 and an awning before it.
 kit::Model Shop(const ShopStyle& style);

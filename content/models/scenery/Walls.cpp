@@ -94,10 +94,14 @@ Model WindowFrame(const Vec2& size, float depth, const Color& paint) {
 }
 
 Model BlindWindow(const Vec2& size, const Color& paint, bool boarded) {
-    Model window = Box({size, 0.1f}, kGlassDark) + WindowFrame(size, 0.1f, paint).At(0, 0, 0.06f);
+    // It stands against a wall, and the frame covers the pane's edges: nothing that faces the wall is ever seen.
+    const auto towardsWall = [](const Face& face) { return face.Normal().z < -0.5f; };
+    Model window = Box({size, 0.1f}, kGlassDark).Without([](const Face& face) { return face.Normal().z < 0.5f; }) +
+                   WindowFrame(size, 0.1f, paint).At(0, 0, 0.06f).Without(towardsWall);
     if (!boarded) return window;
     for (int i = -1; i <= 1; ++i) {
         window += Box({size.x + 0.35f, 0.2f, 0.03f}, i ? kWoodGrey : kWoodPale)
+                      .Without(towardsWall)
                       .Turned(0, 0, i * 9.0f + 4)
                       .At(0, i * size.y * 0.28f, 0.14f + 0.01f * i);
     }

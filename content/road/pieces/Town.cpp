@@ -55,7 +55,9 @@ void AddHighStreet(PieceBuilder& piece) {
     const ShopStyle right[] = {
         {"GARAGE", kTealDark, kOrange, 11, 1}, {"STORES", kTeal, kRed, 10, 2}, {"BARBER", kCream, kBlue, 8, 1}};
     const auto addRow = [&](std::span<const ShopStyle> shops, float z, float side) {
-        for (const ShopStyle& shop : shops) {
+        for (std::size_t i = 0; i < shops.size(); ++i) {
+            ShopStyle shop = shops[i];
+            shop.hemmedIn = i > 0 && i + 1 < shops.size();
             piece.Put(Shop(shop), {z + shop.width / 2, side * kStreetHalfWidth}, TowardsRoad(side));
             z += shop.width + 4.2f;
         }
