@@ -31,22 +31,24 @@ void BackgroundCanvas::OnCreate() {
 
 void BackgroundCanvas::OnFrame() {
     ShowDistance();
-    VEXO_FuelTank* tank = FuelTankOf(car);
-    if (!tank) return;
-    fuelSlider->SetValue(tank->fuelTankFillAmount);
     // A debug key, in every build.
-    if (Input::WasPressed(Key::V)) tank->fuelTankCapacity -= 1;
+    if (VEXO_FuelTank* tank = FuelTankOf(car); tank && Input::WasPressed(Key::V)) tank->fuelTankCapacity -= 1;
+}
+
+void BackgroundCanvas::OnLateFrame() {
+    if (const VEXO_FuelTank* tank = FuelTankOf(car)) fuelSlider->SetValue(tank->FillAmountNow());
 }
 
 Routine BackgroundCanvas::WaitInitialize() {
     co_await Until([] { return VEXO_SceneManager::Instance().activePlayerVehicle != nullptr; });
     car = VEXO_SceneManager::Instance().activePlayerVehicle;
-    SetFuelValue();
+    SetFuelRange();
 }
 
-void BackgroundCanvas::SetFuelValue() {
+/// The tank's level is read only in OnLateFrame: until the tank's OnStart its full level is not yet known, and until
+/// its first OnFrame its fill amount still reads full.
+void BackgroundCanvas::SetFuelRange() {
     fuelSlider->SetRange(0, 1);
-    if (const VEXO_FuelTank* tank = FuelTankOf(car)) fuelSlider->SetValue(tank->fuelTankFillAmount);
     isInitialize = true;
 }
 

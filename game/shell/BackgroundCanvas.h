@@ -28,10 +28,13 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// The gauge is set once every OnFrame has had its say on the tank, such as the yard's emptying it on the first
+    /// frame, and before the gauge's own late hooks, which were added after this.
+    void OnLateFrame() override;
 
 private:
     Routine WaitInitialize();
-    void SetFuelValue();
+    void SetFuelRange();
     void ShowDistance();
 
     Ref<VEXO_CarController> car;

@@ -21,6 +21,10 @@ void VEXO_FuelTank::Refill(float amountOfFuel) {
     fuelTankCapacity = std::min(fuelTankCapacity + Time::Delta() * amountOfFuel, fuelTankCapacityDefault);
 }
 
+float VEXO_FuelTank::FillAmountNow() const {
+    return Clamp01(QuotientOrZero(fuelTankCapacity, fuelTankCapacityDefault));
+}
+
 void VEXO_FuelTank::TakeAddonSlot(VEXO_OtherAddons& addons) {
     addons.FuelTank.Set(this);
 }
@@ -30,7 +34,7 @@ void VEXO_FuelTank::OnStart() {
 }
 
 void VEXO_FuelTank::OnFrame() {
-    fuelTankFillAmount = Clamp01(QuotientOrZero(fuelTankCapacity, fuelTankCapacityDefault));
+    fuelTankFillAmount = FillAmountNow();
 
     VEXO_CarController* car = CarController();
     VEXO_Engine* engine = car ? car->Engine() : nullptr;

@@ -315,11 +315,15 @@ BodyPanel BumperPanel(const char* name, PanelKind kind, float halfWidth, float z
     return Bodywork{.trim = bar.Scaled({1, 1, Sign(z)}).At(mount)}.ToPanel(name, kind, mount, kForward);
 }
 
+/// How far from the cab's side the driver gets out: far enough that, turned to his door, he sees all of its window
+/// and its frame, not the cab from within the frame.
+constexpr float kClearOfTheCab = 0.9f;
+
 CamperFittings Fittings(const Bodywork& door) {
     return {.sideDoor = door.ToPanel("Side Door", PanelKind::Door, {kHalfWidth, kFloor, kDoorFront}, kUp),
             .doorstep = {kHalfWidth + 0.9f, 0, (kDoorRear + kDoorFront) / 2 - 0.05f},
             .standPoint = {0.2f, kFloor, -0.1f},
-            .driverStep = {-kCabHalfWidth - 0.5f, 0, kDriverSeat.z},
+            .driverStep = {-kCabHalfWidth - kClearOfTheCab, 0, kDriverSeat.z},
             .seat = BoxBetween({-0.84f, 0.9f, 0.42f}, {-0.16f, 1.86f, 1.5f}),
             .cabDoor = BoxBetween({kCabHalfWidth, 0.6f, kCabRear + 0.05f}, {kCabHalfWidth + 0.12f, 2, 1.55f}),
             .seatGuard = BoxBetween({-0.92f, kDriverSeat.y, 0.62f}, {0.92f, 1.8f, 0.9f}),

@@ -1,3 +1,4 @@
+#include "content/models/cars/CamperLayout.h"
 #include "content/road/Course.h"
 #include "content/road/Pieces.h"
 #include "game/player/items/Items.h"
@@ -409,6 +410,40 @@ TEST_F(VanTest, TheDriverGetsOutByHisDoorWhereThereIsRoomToStandAndElseBehindThe
             EXPECT_LT(Distance(feet, places.standPoint), 0.2f);
         }
         if (block) block->DestroyNow();
+    }
+}
+
+TEST_F(VanTest, GettingOutShowsTheWorldFromClearOfTheCabWhicheverWayTheVanPoints) {
+    using namespace models::camper;
+    world.SetScreenSize({1280, 720});
+    const QueryFilter solids{kDefaultRaycastLayers, Triggers::Ignore, &Walker()};
+    const auto seen = [](const Point& place) { return Camera::Main()->WorldToScreen(place); };
+    const Point parked = Van().Position();
+    for (const float heading : {0.0f, 90.0f, -90.0f, 180.0f}) {
+        SCOPED_TRACE(heading);
+        Van().Require<RigidBody>().SetPose(parked + kUp * 0.1f, Yaw(heading));
+        RunSeconds(1);
+        Board();
+        hands::Hold(Key::F);
+        RunFrames();
+        hands::Release(Key::F);
+        ASSERT_FALSE(IsPlayerInCar());
+        ASSERT_LT(Length(Flat(Van().InverseTransformPoint(Walker().Position()) - places.driverStep)), 0.1f);
+
+        // The first frame looks the way the van points, past its side.
+        const auto ahead = Physics::Raycast(Eye().Position(), Eye().Forward(), 10, solids);
+        EXPECT_FALSE(ahead && ahead->collider->Owner().IsWithin(Van()));
+        EXPECT_NEAR(Angle(Flat(Eye().Forward()), Flat(Van().Forward())), 0, 1);
+
+        // Turned to the driver's window, he sees all of its frame, rather than looking out from within it.
+        LookAt(Van().TransformPoint({-kCabHalfWidth, (kBelt + kCabRoof) / 2, (kCabRear + kScreenFoot) / 2}));
+        for (const float y : {kBelt, kCabRoof}) {
+            for (const float z : {kCabRear, kScreenFoot}) {
+                const Vec3 corner = seen(Van().TransformPoint({-kCabHalfWidth, y, z}));
+                EXPECT_TRUE(corner.z > 0 && corner.x > 0 && corner.x < 1280 && corner.y > 0 && corner.y < 720)
+                    << "the corner at " << y << ", " << z << " is seen at " << corner.x << ", " << corner.y;
+            }
+        }
     }
 }
 
