@@ -2,7 +2,6 @@
 
 #include "game/shell/AdsTimer.h"
 #include "game/shell/CarCanvas.h"
-#include "platform/math/Rotation.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -87,9 +86,7 @@ void ControllerChanger::GetOut() {
 
     while (!playerSitPoint->Children().empty()) playerSitPoint->Children().front()->SetParent(nullptr);
     player->SetActive(true);
-    // Upright, and facing the way the van points, so that his first look goes past its side rather than into it.
-    const Vec3 ahead = Flat(car->Owner().Forward());
-    rb->SetRotation(Length(ahead) > 0.1f ? LookRotation(ahead) : Quat{});
+    rb->SetRotation({});
     playerCanvas->SetActive(true);
 
     OnPlayerExitCar.Raise();

@@ -413,7 +413,7 @@ TEST_F(VanTest, TheDriverGetsOutByHisDoorWhereThereIsRoomToStandAndElseBehindThe
     }
 }
 
-TEST_F(VanTest, GettingOutShowsTheWorldFromClearOfTheCabWhicheverWayTheVanPoints) {
+TEST_F(VanTest, GettingOutLeavesTheEyeClearOfTheCabWhicheverWayTheVanPoints) {
     using namespace models::camper;
     world.SetScreenSize({1280, 720});
     const QueryFilter solids{kDefaultRaycastLayers, Triggers::Ignore, &Walker()};
@@ -430,10 +430,11 @@ TEST_F(VanTest, GettingOutShowsTheWorldFromClearOfTheCabWhicheverWayTheVanPoints
         ASSERT_FALSE(IsPlayerInCar());
         ASSERT_LT(Length(Flat(Van().InverseTransformPoint(Walker().Position()) - places.driverStep)), 0.1f);
 
-        // The first frame looks the way the van points, past its side.
-        const auto ahead = Physics::Raycast(Eye().Position(), Eye().Forward(), 10, solids);
-        EXPECT_FALSE(ahead && ahead->collider->Owner().IsWithin(Van()));
-        EXPECT_NEAR(Angle(Flat(Eye().Forward()), Flat(Van().Forward())), 0, 1);
+        // Upright, in the world's orientation, and with his eye outside the van.
+        EXPECT_NEAR(Angle(Walker().Rotation(), Quat{}), 0, 1);
+        std::vector<Ref<Collider>> touched;
+        Physics::OverlapSphere(touched, Eye().Position(), 0.1f, solids);
+        EXPECT_THAT(touched, testing::IsEmpty());
 
         // Turned to the driver's window, he sees all of its frame, rather than looking out from within it.
         LookAt(Van().TransformPoint({-kCabHalfWidth, (kBelt + kCabRoof) / 2, (kCabRear + kScreenFoot) / 2}));
