@@ -44,9 +44,11 @@ VEXO_Visual_Dashboard::InteriorLight AddLowBeamTellTale(Object& panel) {
 
 void AddInstruments(Object& root, const models::CarBody& body) {
     constexpr float kMetresPerUnit = 0.002f;
+    // The dials are read from the seat or through the windscreen, and are a blur from further.
+    constexpr float kReadableFrom = 3;  // m
     Object& looks = *root.Find("Body");
     Object& panel = looks.AddChild("Instruments", body.instruments - kForward * 0.004f);
-    AddWorldCanvas(panel, {180, 65}, kMetresPerUnit);
+    AddWorldCanvas(panel, {180, 65}, kMetresPerUnit).drawDistance = kReadableFrom;
 
     auto& dashboard = root.Find("Addons")->AddChild("Dashboard").Add<VEXO_Visual_Dashboard>();
     dashboard.steeringWheel = looks.Find("Steering Wheel");

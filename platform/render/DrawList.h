@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     virtual int PaintOrder() const = 0;
     /// The screen's size may differ from the one of the last frame.
     virtual void Paint(DrawList& list) = 0;
+
+    /// In the world, m from the eye: farther off it is not painted, nor asked to.
+    float drawDistance = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace ll

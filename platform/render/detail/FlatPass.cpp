@@ -54,7 +54,8 @@ void FlatPass::PaintWorld(const View& view) {
         return Distance(painter->Owner().Position(), view.eye);
     });
     for (Painter* painter : painters) {
-        if (!view.Shows(painter->Owner())) continue;
+        if (!view.Shows(painter->Owner()) || Distance(painter->Owner().Position(), view.eye) > painter->drawDistance)
+            continue;
         const bool held = view.Holds(painter->Owner());
         Paint(*painter, view.ToClip(held) * view.PoseOf(painter->Owner()),
               {.blends = true, .writesDepth = false, .onSurface = true, .held = held, .faces = Faces::Both});

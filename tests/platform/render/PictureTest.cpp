@@ -290,6 +290,24 @@ TEST_F(Picture, AWorldPainterLiesInItsObjectsPlaneBehindWalls) {
     EXPECT_TRUE(Shows(SeenAt({0.3, 0.5, 5}), kPureRed));
 }
 
+TEST_F(Picture, AWorldPainterPastItsDrawDistanceIsNeitherPaintedNorAskedTo) {
+    auto& sign = Object::Create("Sign").Add<Poster>();
+    int asked = 0;
+    sign.inWorld = true;
+    sign.paint = [&asked](DrawList& list) {
+        ++asked;
+        AddRectangle(list, nullptr, {0, 0}, {2, 1}, kPureGreen);
+    };
+    sign.Owner().SetPosition({0, 0, 5});
+    for (const auto& [drawDistance, painted] : {std::pair{4.9f, false}, {5.1f, true}}) {
+        SCOPED_TRACE(drawDistance);
+        sign.drawDistance = drawDistance;
+        asked = 0;
+        EXPECT_EQ(Shows(SeenAt({1.5, 0.5, 5}), kPureGreen), painted);
+        EXPECT_EQ(asked > 0, painted);
+    }
+}
+
 TEST_F(Picture, EditedMeshesAreDrawnAnewAndDeadOnesAreFreed) {
     MeshRenderer& box = AddBox({0, 0, 5}, Vec3(1), Plain(kWhite));
     Mesh& mesh = box.OwnMesh();
