@@ -66,8 +66,18 @@ SkyPass::SkyPass(const Atmosphere& air, const std::string& airGlsl, GpuCache& gp
       atmosphere(air),
       dome(airGlsl, kDomeVertex, kDomeFragment),
       shapes(airGlsl, kShapeVertex, kShapeFragment),
-      clouds(Share(MakeClouds(air.cloudCover))),
-      mountains(Share(MakeMountains(air.mountainHeight))) {}
+      clouds(Parts(MakeClouds(air.cloudCover))),
+      mountains(Parts(MakeMountains(air.mountainHeight))) {}
+
+std::vector<SkyPass::Part> SkyPass::Parts(std::vector<Mesh> meshes) {
+    std::vector<Part> parts;
+    for (Mesh& mesh : meshes) {
+        if (mesh.indices.empty()) continue;
+        const Box box = Box::Around(mesh.ComputeBounds());
+        parts.push_back({Share(std::move(mesh)), box});
+    }
+    return parts;
+}
 
 void SkyPass::Draw(const View& view) const {
     DrawState{.writesDepth = false, .faces = Faces::Both}.Apply();
@@ -82,13 +92,17 @@ void SkyPass::Draw(const View& view) const {
     DrawShape(view, mountains, 0, atmosphere.mountains, Lerp(atmosphere.mountains, atmosphere.sunGlow, 0.5f));
 }
 
-void SkyPass::DrawShape(const View& view, const SharedMesh& mesh, float heading, const Color& shaded,
+void SkyPass::DrawShape(const View& view, std::span<const Part> parts, float heading, const Color& shaded,
                         const Color& sunlit) const {
+    const Mat4 pose = glm::mat4_cast(Yaw(heading));
     SetUniform(shapes.Uniform("uToClip"), view.skyToClip);
-    SetUniform(shapes.Uniform("uPose"), glm::mat4_cast(Yaw(heading)));
+    SetUniform(shapes.Uniform("uPose"), pose);
     SetUniform(shapes.Uniform("uShaded"), ToVec4(shaded));
     SetUniform(shapes.Uniform("uSunlit"), ToVec4(sunlit));
-    cache.Of(mesh).DrawAll();
+    const Frustum inSight(view.skyToClip * pose);
+    for (const Part& part : parts) {
+        if (inSight.Touches(part.box)) cache.Of(part.mesh).DrawAll();
+    }
 }
 
 }  // namespace ll::render

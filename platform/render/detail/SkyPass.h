@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/render/Environment.h"
 #include "platform/render/detail/GpuCache.h"
 
@@ -13,15 +16,22 @@ public:
     void Draw(const View& view) const;
 
 private:
-    void DrawShape(const View& view, const SharedMesh& mesh, float heading, const Color& shaded,
+    /// A part of what stands in the sky, and the box round it.
+    struct Part {
+        SharedMesh mesh;
+        Box box;
+    };
+    static std::vector<Part> Parts(std::vector<Mesh> meshes);
+
+    void DrawShape(const View& view, std::span<const Part> parts, float heading, const Color& shaded,
                    const Color& sunlit) const;
 
     GpuCache& cache;
     Atmosphere atmosphere;
     Program dome;
     Program shapes;
-    SharedMesh clouds;
-    SharedMesh mountains;
+    std::vector<Part> clouds;
+    std::vector<Part> mountains;
 };
 
 }  // namespace ll::render

@@ -77,7 +77,7 @@ void AddCloud(std::vector<Face>& faces, int number, RandomSource& random) {
     }
 }
 
-void AddRidge(Mesh& mesh, float height, float presence, RandomSource& random) {
+void AddRidge(std::vector<Mesh>& sectors, float height, float presence, RandomSource& random) {
     const Vec2 patch(random.Range(10.0f, 90.0f), random.Range(10.0f, 90.0f));
     std::array<Vec3, kRidgeSteps> crest, flank, foot;
     for (int step = 0; step < kRidgeSteps; ++step) {
@@ -97,6 +97,7 @@ void AddRidge(Mesh& mesh, float height, float presence, RandomSource& random) {
     for (const auto& [upper, lower] : {std::pair(&crest, &flank), std::pair(&flank, &foot)}) {
         for (int step = 0; step < kRidgeSteps; ++step) {
             const int next = (step + 1) % kRidgeSteps;
+            Mesh& mesh = sectors[static_cast<std::size_t>(step * kMountainSectors / kRidgeSteps)];
             AddFace(mesh, {(*upper)[step], (*upper)[next], (*lower)[step]}, presenceAt);
             AddFace(mesh, {(*upper)[next], (*lower)[next], (*lower)[step]}, presenceAt);
         }
@@ -105,29 +106,31 @@ void AddRidge(Mesh& mesh, float height, float presence, RandomSource& random) {
 
 }  // namespace
 
-Mesh MakeClouds(float cover) {
+std::vector<Mesh> MakeClouds(float cover) {
     RandomSource random(11);
-    std::vector<Face> faces;
-    for (int cloud = 0; cloud < cover * kMostClouds; ++cloud) AddCloud(faces, cloud, random);
-    std::erase_if(faces, [](const Face& face) { return Facing(face, -face[0]) != face; });
-    std::ranges::stable_sort(faces, std::greater{}, [](const Face& face) { return Length(CenterOf(face)); });
-
-    Mesh mesh;
+    std::vector<Mesh> clouds;
     const auto presenceAt = [](const Vec3& corner) { return Lerp(0.45f, 0.92f, InverseLerp(0.1f, 0.35f, corner.y)); };
-    for (const Face& face : faces) AddFace(mesh, face, presenceAt);
-    mesh.RecalculateNormals();
-    return mesh;
+    for (int cloud = 0; cloud < cover * kMostClouds; ++cloud) {
+        std::vector<Face> faces;
+        AddCloud(faces, cloud, random);
+        std::erase_if(faces, [](const Face& face) { return Facing(face, -face[0]) != face; });
+        std::ranges::stable_sort(faces, std::greater{}, [](const Face& face) { return Length(CenterOf(face)); });
+        Mesh& mesh = clouds.emplace_back();
+        for (const Face& face : faces) AddFace(mesh, face, presenceAt);
+        mesh.RecalculateNormals();
+    }
+    return clouds;
 }
 
-Mesh MakeMountains(float degreesHigh) {
-    Mesh mesh;
-    if (degreesHigh <= 0) return mesh;
+std::vector<Mesh> MakeMountains(float degreesHigh) {
+    if (degreesHigh <= 0) return {};
+    std::vector<Mesh> sectors(kMountainSectors);
     RandomSource random(5);
     const float height = std::tan(degreesHigh * kDegToRad);
-    AddRidge(mesh, height, 0.42f, random);
-    AddRidge(mesh, height * 0.55f, 0.58f, random);
-    mesh.RecalculateNormals();
-    return mesh;
+    AddRidge(sectors, height, 0.42f, random);
+    AddRidge(sectors, height * 0.55f, 0.58f, random);
+    for (Mesh& sector : sectors) sector.RecalculateNormals();
+    return sectors;
 }
 
 }  // namespace ll::render
