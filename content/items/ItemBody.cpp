@@ -17,31 +17,13 @@ namespace {
 const Vec3 kSmallestTarget{0.2f, 0.12f, 0.2f};
 constexpr float kHeavy = 2.5f;  // kg
 
-/// Past each distance, m from the thing's bounds, its corners are gathered on a grid of that size, m.
-struct Distant {
-    float from;
-    float cell;
-};
-constexpr Distant kDistant[] = {{4, 0.02f}, {12, 0.05f}};
-/// A copy that keeps more of the faces than this is not worth its memory.
-constexpr float kWorthSimplifying = 0.85f;
-
-std::vector<MeshRenderer::StandIn> StandInsOf(const kit::Model& model) {
-    std::vector<MeshRenderer::StandIn> standIns;
-    std::size_t faces = model.faces.size();
-    for (const Distant& distant : kDistant) {
-        const kit::Model simpler = model.Simplified(distant.cell);
-        if (simpler.faces.size() >= faces * kWorthSimplifying) continue;
-        faces = simpler.faces.size();
-        standIns.push_back({.mesh = kit::ToMesh(simpler), .from = distant.from});
-    }
-    return standIns;
-}
+/// For a thing seen lying a few paces off, or in the van from the road; m from its bounds.
+constexpr kit::Distant kDistant[] = {{4, 0.02f}, {12, 0.05f}};
 
 }  // namespace
 
 Look::Look(const kit::Model& model)
-    : mesh(kit::ToMesh(model)), standIns(StandInsOf(model)), bounds(model.GetBounds()) {}
+    : mesh(kit::ToMesh(model)), standIns(kit::StandInsOf(model, kDistant)), bounds(model.GetBounds()) {}
 
 BoxCollider& AddProp(Object& root, const Look& look) {
     kit::AddModel(root, look.mesh).standIns = look.standIns;

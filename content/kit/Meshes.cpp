@@ -82,6 +82,19 @@ const SharedMaterial& PaintMaterial() {
     return material;
 }
 
+std::vector<MeshRenderer::StandIn> StandInsOf(const Model& model, std::span<const Distant> distances) {
+    constexpr float kWorthSimplifying = 0.85f;
+    std::vector<MeshRenderer::StandIn> standIns;
+    std::size_t faces = model.faces.size();
+    for (const Distant& distant : distances) {
+        const Model simpler = model.Simplified(distant.cell);
+        if (simpler.faces.size() >= faces * kWorthSimplifying) continue;
+        faces = simpler.faces.size();
+        standIns.push_back({.mesh = ToMesh(simpler), .from = distant.from});
+    }
+    return standIns;
+}
+
 MeshRenderer& AddModel(Object& object, SharedMesh mesh, SharedMaterial material) {
     return object.Add<MeshRenderer>(std::move(mesh), std::move(material));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "content/kit/Model.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -13,6 +16,14 @@ SharedMesh ToSlottedMesh(const std::vector<Model>& slots);
 /// shadow map's texels, which loses only what no shadow shows. Each part is coarsened on its own, so that a skin and
 /// the lining just inside it, which keeps the sun out of a hollow, are not run together.
 SharedMesh ToShadowMesh(const std::vector<Model>& parts);
+
+/// Past `from`, m, a copy of the model with its corners gathered on a grid of `cell`, m.
+struct Distant {
+    float from;
+    float cell;
+};
+/// The copies worth their memory, each with fewer than 85 % of the faces of the one before it.
+std::vector<MeshRenderer::StandIn> StandInsOf(const Model& model, std::span<const Distant> distances);
 
 // Materials that show the model's own colours. The default one is matt.
 

@@ -23,13 +23,7 @@ constexpr float kPaintDrawDistance = 300;
 constexpr float kFenceDrawDistance = 190;
 /// Past each distance a stretch's scenery is drawn from a copy with its corners gathered on a grid of that size, whose
 /// cells the driver's view shows under two pixels across. Window frames, letters and slats go; the shapes stay.
-struct Distant {
-    float from;  ///< m
-    float cell;  ///< m
-};
-constexpr Distant kDistant[] = {{130, 0.35f}, {260, 0.7f}};
-/// Of the triangles, the share that a distant copy must be under to be worth its memory.
-constexpr float kWorthSimplifying = 0.85f;
+constexpr kit::Distant kDistant[] = {{130, 0.35f}, {260, 0.7f}};
 /// Near a pass every fence is the highway's guardrail, which is low enough to stay hidden past the crest.
 constexpr float kGuardrailAfterPass = 76;
 constexpr float kGuardrailBeforePass = 36;
@@ -176,15 +170,7 @@ void PieceBuilder::BakeChunks() {
             const Model& model = stretch[batch];
             if (model.IsEmpty()) return;
             chunk.mesh = batch == kBlades ? ToGrassMesh(model) : ToMesh(model);
-            if (batch == kMiddle || batch == kFar) {
-                std::size_t faces = model.faces.size();
-                for (const Distant& distant : kDistant) {
-                    const Model simpler = model.Simplified(distant.cell);
-                    if (simpler.faces.size() >= faces * kWorthSimplifying) continue;
-                    faces = simpler.faces.size();
-                    chunk.standIns.push_back({.mesh = ToMesh(simpler), .from = distant.from});
-                }
-            }
+            if (batch == kMiddle || batch == kFar) chunk.standIns = kit::StandInsOf(model, kDistant);
             plan.chunks.push_back(std::move(chunk));
         };
         add(kGround, {});
