@@ -75,7 +75,7 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
         const auto start = std::chrono::steady_clock::now();
         const double busyFrom = ThreadMilliseconds();
         world.RunFrame(kFrame);
-        benchmark::DoNotOptimize(TakeScreenshot());
+        OffScreenRenderer().DrawToPictures([](const Texture& shown) { benchmark::DoNotOptimize(shown.bytes.data()); });
         busy.push_back(ThreadMilliseconds() - busyFrom);
         const Renderer::Statistics drawn = OffScreenRenderer().GetStatistics();
         triangles += static_cast<double>(drawn.triangles);

@@ -36,10 +36,7 @@ void Host::Run(World& world) {
             world.RunFrame(Seconds(frameStart - lastFrame).count());
             input.ApplyCursor();
             // The window keeps the last scene's picture until the new one has started.
-            if (!world.ChangedSceneInLastFrame()) {
-                renderer.DrawToWindow();
-                window.Present();
-            }
+            if (!world.ChangedSceneInLastFrame()) renderer.DrawToWindow([&] { window.Present(); });
         }
         lastFrame = frameStart;
         WaitForNextFrame(frameStart);

@@ -39,13 +39,17 @@ std::size_t TrianglesIn(std::span<const DrawItem> items) {
 
 class Renderer::Passes {
 public:
-    void DrawFrame(GLuint destination) {
+    /// `showLast` is called before anything is drawn into `destination`.
+    void DrawFrame(GLuint destination, const std::function<void()>& showLast = nullptr) {
+        handOver = showLast;
         if (const Camera* camera = Camera::Main()) {
             DrawWorld(*camera, destination);
         } else {
+            HandOver();
             glBindFramebuffer(GL_FRAMEBUFFER, destination);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        HandOver();
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
         if (WarmsUp()) WarmUpScreen(flat);
@@ -56,6 +60,8 @@ public:
 
     /// Frames must come evenly; a single picture must only be whole.
     bool inRealTime = false;
+    /// Whether the destination holds a frame that has not been shown.
+    bool framePending = false;
     GpuCache cache;
     DrawQueue queue;
     std::optional<RenderTarget> picture;
@@ -83,6 +89,7 @@ private:
 
         queue.Fill(view, shadows->Reach(), lamps, cache, inRealTime && framesOfNewLook == 0);
         shadows->Draw(queue.shadowCasters, pacer);
+        HandOver();
 
         const int samples = camera.postProcessing ? quality->samples : 1;
         Fitted(scene, samples, RenderTarget::Depth::With).Bind();
@@ -115,6 +122,11 @@ private:
         sprites.DrawDebugLines(view);
     }
 
+    void HandOver() {
+        if (handOver && framePending) handOver();
+        handOver = nullptr;
+    }
+
     void FollowLook(const Look& wanted) {
         if (look == wanted) return;
         if (look.quality != wanted.quality) shadows.emplace(*wanted.quality);
@@ -130,6 +142,7 @@ private:
     bool WarmsUp() const { return framesOfNewLook == 1 && inRealTime; }
 
     Look look;
+    std::function<void()> handOver;
     int framesOfNewLook = 0;
     GlBuffer frameUniforms;
     std::vector<Lamp> lamps;
@@ -149,13 +162,28 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawToWindow() {
+void Renderer::DrawToWindow(const std::function<void()>& show) {
     passes->inRealTime = true;
-    passes->DrawFrame(0);
+    passes->DrawFrame(0, show);
+    passes->framePending = true;
+}
+
+void Renderer::DrawToPictures(const std::function<void(const Texture&)>& show) {
+    passes->inRealTime = true;
+    std::optional<RenderTarget>& picture = passes->picture;
+    if (passes->framePending && !picture->Matches(ScreenPixels(), 1)) {
+        // The new size needs a new target, which would lose the last frame.
+        show(picture->Read());
+        passes->framePending = false;
+    }
+    const RenderTarget& target = Fitted(picture, 1, RenderTarget::Depth::Without);
+    passes->DrawFrame(target.Framebuffer(), [&] { show(target.Read()); });
+    passes->framePending = true;
 }
 
 Texture Renderer::DrawToPicture() {
     passes->inRealTime = false;
+    passes->framePending = false;
     const RenderTarget& picture = Fitted(passes->picture, 1, RenderTarget::Depth::Without);
     passes->DrawFrame(picture.Framebuffer());
     return picture.Read();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/render/Texture.h"
@@ -20,7 +21,13 @@ public:
     Renderer();
     ~Renderer();
 
-    void DrawToWindow();
+    /// Draws a frame into the window and calls `show` to put the frame before it on the screen, once the new one's
+    /// shadows are laid. A software rasteriser finishes the old picture meanwhile, where it would otherwise keep the
+    /// drawing thread waiting at the end of each frame. Nothing is shown on the first call.
+    void DrawToWindow(const std::function<void()>& show);
+    /// The same off screen: `show` is handed the frame before, read back.
+    void DrawToPictures(const std::function<void(const Texture&)>& show);
+    /// One whole picture.
     Texture DrawToPicture();
 
     /// Of the last frame drawn.

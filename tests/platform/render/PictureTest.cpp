@@ -357,6 +357,35 @@ TEST_F(Picture, EdgesAreSmoothOnlyWithPostProcessing) {
     }
 }
 
+TEST_F(Picture, FramesInTurnShowTheFrameBeforeAndSurviveANewScreenSize) {
+    MeshRenderer& box = AddBox({0, 0, 5}, Vec3(4), Plain(kPureGreen));
+    std::vector<Texture> shown;
+    const auto draw = [&](const Color& color) {
+        box.SetMaterial(Plain(color));
+        OffScreenRenderer().DrawToPictures([&](const Texture& picture) { shown.push_back(picture); });
+    };
+    const auto middleOf = [](const Texture& picture) { return picture.Pixel(picture.width / 2, picture.height / 2); };
+
+    draw(kPureGreen);
+    EXPECT_TRUE(shown.empty());
+    draw(kPureRed);
+    draw(kPureBlue);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(Shows(middleOf(shown[0]), kPureGreen));
+    EXPECT_TRUE(Shows(middleOf(shown[1]), kPureRed));
+
+    World::Current().SetScreenSize({160, 90});
+    draw(kPureGreen);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].width, 320);
+    EXPECT_TRUE(Shows(middleOf(shown[2]), kPureBlue));
+
+    // A single picture is whole at once, and leaves nothing to be shown after it.
+    EXPECT_TRUE(Shows(middleOf(TakeScreenshot()), kPureGreen));
+    draw(kPureRed);
+    EXPECT_EQ(shown.size(), 3u);
+}
+
 TEST_F(Picture, SavingWritesAPngOrThrows) {
     const TemporaryDirectory directory;
     SaveScreenshot(directory.Path() + "/view.png");
