@@ -12,15 +12,21 @@ namespace {
 
 using namespace figures;
 
+/// Past each distance, m, a part is drawn from a copy with its corners gathered on a grid of that size, m, whose cells
+/// the driver's view shows under two pixels across. Buttons, fingers and the rims of hats go first.
+constexpr kit::Distant kDistant[] = {{9, 0.025f}, {24, 0.065f}};
+
 struct Joint {
     std::string name;
     Vec3 position;  ///< in its parent
     SharedMesh mesh;
+    std::vector<MeshRenderer::StandIn> standIns;
     std::vector<Joint> children;
 };
 
 Joint MakeJoint(std::string name, const Vec3& position, const kit::Model& model, std::vector<Joint> children = {}) {
-    return {std::move(name), position, kit::ToMesh(model.Varied(0.03f)), std::move(children)};
+    const kit::Model varied = model.Varied(0.03f);
+    return {std::move(name), position, kit::ToMesh(varied), kit::StandInsOf(varied, kDistant), std::move(children)};
 }
 
 /// `side` is 1 for the right and -1 for the left.
@@ -59,7 +65,7 @@ const Joint& HipsOf(Figure figure) {
 
 void AddJoint(Object& parent, const Joint& joint) {
     Object& object = parent.AddChild(joint.name, joint.position);
-    kit::AddModel(object, joint.mesh);
+    kit::AddModel(object, joint.mesh).standIns = joint.standIns;
     for (const Joint& child : joint.children) AddJoint(object, child);
 }
 
