@@ -62,7 +62,8 @@ void WaySpawnManager::SpawnRandomPiece() {
     WayPiece* piece = Place(deck.Deal(currentRarityPieces), currentWayPiece->spawnNewPiecePoint);
     if (!piece) return;
 
-    if (IsHaveHouses()) {
+    // What a mission sends the player to find is in the next piece that has room for houses, not one in three.
+    if (IsHaveHouses() || isSpawnUniqueItemEvent) {
         if (isSpawnUniqueItemEvent) {
             piece->ActiveHousesWithUniqueItem(uniqueItemData);
         } else {

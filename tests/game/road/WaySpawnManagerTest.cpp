@@ -143,7 +143,7 @@ TEST_F(WaySpawnManagerTest, AQueuedPieceComesNextOnceAndWithoutHouses) {
     EXPECT_THAT(raised, ElementsAre("new", "unique", "new"));
 }
 
-TEST_F(WaySpawnManagerTest, TheUniqueItemLiesInTheFirstHouseWheneverThereAreHouses) {
+TEST_F(WaySpawnManagerTest, TheUniqueItemLiesInTheFirstHouseOfEveryPieceWithRoomForHouses) {
     const auto partsIn = [](const Object& tree) {
         return std::ranges::count(tree.GetAllInChildren<PickableObject>(), &kPart, &PickableObject::objectData);
     };
@@ -151,7 +151,7 @@ TEST_F(WaySpawnManagerTest, TheUniqueItemLiesInTheFirstHouseWheneverThereAreHous
     int found = 0;
     for (int i = 0; i < 40; ++i) {
         const Object& piece = PlaceNext();
-        if (!piece.GetInChildren<House>()) continue;
+        if (!piece.GetInChildren<House>(Inactive::Include)) continue;
         ++found;
         EXPECT_EQ(partsIn(*piece.Find("First House")), 1);
         EXPECT_EQ(partsIn(piece), 1);
