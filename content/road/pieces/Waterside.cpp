@@ -33,7 +33,11 @@ PiecePlan RiverBridge() {
          .sculpt = [gorge](const Spot& spot, float height) { return Lerp(height, -kDepth, gorge(spot)); },
          .tint = [gorge](const Spot& spot, const Color& color) { return Lerp(color, kGravel, gorge(spot) * 1.4f); }});
     piece.Flood({kRiver - 60, -140}, {kRiver + 60, 140}, 2.6f - kDepth);
-    piece.Put(TrussBridge(kSpan, kRoadHalfWidth + 0.3f), Mark{piece.GetGround().GetCourse()->At(kRiver)}, Solid::None);
+    // Square to the road, which crosses the river aslant, and long enough to reach from bank to bank on its line.
+    const Course& course = *piece.GetGround().GetCourse();
+    const float heading = course.Heading(kRiver);
+    piece.Put(TrussBridge(kSpan / std::cos(glm::radians(heading)), kRoadHalfWidth + 0.3f),
+              Mark{course.At(kRiver), heading}, Solid::None);
     AddHomestead(piece, houses::TealCottage(), kFerryman);
     AddHomestead(piece, houses::BrownCabin(), kMill);
     piece.PutLoose(RoadSign("SORROW CREEK"), {196, 11}, kOncoming, 40);
