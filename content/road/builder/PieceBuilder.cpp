@@ -287,8 +287,10 @@ Mark PieceBuilder::AddDrive(const Spot& spot, float heading) {
 }
 
 void PieceBuilder::AddPlot(const HouseDesign& design, const Mark& mark) {
-    Put(design.ruin, mark, Solid::None);
-    obstacles.Add(design.ruinSolid, mark.position, mark.Rotation());
+    const auto seed = static_cast<std::uint32_t>(ground.Lie().seed * 7919 + RoundToInt(mark.position.z * 3) + 50000);
+    const Ruin ruin = BurntDown(design, seed);
+    Put(ruin.looks, mark, Solid::None);
+    obstacles.Add(ruin.solid, mark.position, mark.Rotation());
     houseSolids.Add(design.solid, mark.position, mark.Rotation());
 }
 

@@ -12,9 +12,14 @@ struct HouseDesign {
 
     Color paint;
     Vec3 size;  ///< of the walls
-    /// The slab, the chimney and charred stumps of walls: all that shows without the house, and hidden within it.
+    /// The slab and the weeds along the foot of the walls, the same on every plot; `BurntDown` adds what the fire left.
     kit::Model ruin;
     kit::Model ruinSolid;
+    /// Each block of wall that stands on the floor, in its wall's own space.
+    std::vector<std::pair<Bounds, Mark>> wallFeet;
+    /// Where the chimney stands beside the house, and how high it reaches.
+    Vec3 chimneyFoot;
+    float chimneyTop = 0;
     kit::Model solid;
     SharedMesh outside;
     SharedMesh inside;
@@ -26,6 +31,14 @@ struct HouseDesign {
     std::vector<Vec3> lootPoints;
     std::optional<Mark> firstAid;
 };
+
+/// All that shows of a house on a plot where none stands, and all of it hidden within the house where one does. The
+/// fire leaves each plot's walls and chimney standing to heights of their own, so that no two ruins of a design match.
+struct Ruin {
+    kit::Model looks;
+    kit::Model solid;
+};
+Ruin BurntDown(const HouseDesign& design, std::uint32_t seed);
 
 /// Switched off, until the road picks it and fills it. Only then does its letterbox stand at the kerb.
 Fitting LootedHouse(const HouseDesign& design, const Mark& mark, const Mark& letterbox);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "content/kit/Palette.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/Solids.h"
@@ -100,7 +102,57 @@ Model Stump(const Bounds& block, RandomSource& random) {
     return ExtrudeZ(edge, 0.08f, Lerp(kCharcoal, kWoodDark, random.Range(0.2f, 0.7f))).Varied(0.1f);
 }
 
+/// Its base, its shoulders and its stack, up to `height` of the whole `top`.
+Model ChimneyShape(float top, float height = std::numeric_limits<float>::max()) {
+    Model shape = Block({-0.38f, -0.5f, -0.75f}, {0.42f, std::min(height, 2.0f), 0.75f}, kBrick);
+    if (height > 2.8f) {
+        shape += Taper({0.8f, 1.5f}, {0.7f, 0.75f}, 0.8f, kBrick).At(0, 2.4f, 0);
+        shape += Block({-0.35f, 2.8f, -0.37f}, {0.35f, std::min(height, top), 0.37f}, kBrick);
+    }
+    return shape;
+}
+
+/// A standing house's, with its capstones.
+Model WholeChimney(float top) {
+    return ChimneyShape(top).Subdivided(0.9f).Varied(0.07f) + Box({0.85f, 0.16f, 0.9f}, kRock).At(0, top, 0) +
+           Box({0.45f, 0.2f, 0.5f}, kCharcoal).At(0, top + 0.02f, 0);
+}
+
+/// Broken off at `height`, with loose bricks on the break unless it stands nearly whole. All of it lies within the
+/// whole chimney, which a house that stands over the ruin shows instead.
+Model BrokenChimney(float top, float height, std::uint32_t seed) {
+    constexpr float kNearlyWhole = 0.05f;
+    RandomSource random(seed);
+    Model chimney = ChimneyShape(top, std::min(height, top - kNearlyWhole)).Subdivided(0.9f).Varied(0.07f, seed);
+    if (height >= top - kNearlyWhole) return chimney;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 brick{random.Range(0.14f, 0.22f), random.Range(0.1f, 0.28f), random.Range(0.14f, 0.22f)};
+        chimney += Box(brick, Lerp(kBrick, kCharcoal, random.Range(0.3f, 0.8f)))
+                       .At(random.Range(-0.14f, 0.14f), height + brick.y / 2 - 0.04f, random.Range(-0.12f, 0.12f));
+    }
+    return chimney;
+}
+
 }  // namespace
+
+Ruin BurntDown(const HouseDesign& design, std::uint32_t seed) {
+    RandomSource random(seed);
+    Ruin ruin{design.ruin, design.ruinSolid};
+    for (const auto& [block, mark] : design.wallFeet) {
+        Merge(ruin.looks, Stump(block, random), mark);
+        Merge(ruin.solid, Block(block.min, {block.max.x, 0.5f, block.max.z}, kWhite), mark);
+    }
+    // Standing one time in three; else the stack has fallen, or all of it down to the hearth.
+    const float top = design.chimneyTop;
+    const float height = random.Chance(0.34f)  ? top
+                         : random.Chance(0.5f) ? random.Range(3.4f, top - 0.7f)
+                                               : random.Range(0.9f, 1.8f);
+    // Inside the standing house's own, so that the two never fight over a pixel.
+    const Vec3 within{0.985f, 1, 0.985f};
+    ruin.looks += BrokenChimney(top, height, seed).Scaled(within).At(design.chimneyFoot);
+    ruin.solid += ChimneyShape(top, height).At(design.chimneyFoot);
+    return ruin;
+}
 
 HouseBuilder::HouseBuilder(FloorPlan floorPlan, const HouseColors& paints)
     : plan(std::move(floorPlan)), colors(paints) {
@@ -171,7 +223,6 @@ void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vecto
         Merge(outside, door.Turned(0, -6, 0).At(kDoorway.width / 2 + 0.06f, 0.02f, kWall / 2 + 0.1f), mark);
     }
 
-    RandomSource random(static_cast<std::uint64_t>(length * 10 + mark.heading + 360));
     for (const Bounds& block : WallBlocks({length, kCeiling, kWall}, openings)) {
         const Model core = Block(block.min, block.max, colors.boards.Shaded(0.8f));
         Model face = Splashed(Clapboards(block, colors.boards, 5), kSplash, kDirt);
@@ -181,9 +232,7 @@ void HouseBuilder::AddOuterWall(float length, const Mark& mark, const std::vecto
         }) + face + Lining(block, colors.wallpaper),
               mark);
         Merge(design.solid, core, mark);
-        if (block.min.y > 0) continue;
-        Merge(design.ruin, Stump(block, random), mark);
-        Merge(design.ruinSolid, Block(block.min, {block.max.x, 0.5f, block.max.z}, kWhite), mark);
+        if (block.min.y <= 0) design.wallFeet.emplace_back(block, mark);
     }
 }
 
@@ -269,14 +318,11 @@ void HouseBuilder::AddRoofAndChimney() {
     outside += roof.At(0, eaves, 0);
 
     const float top = eaves + kRoofRise + 0.8f;
-    const Model chimney = {Block({-0.38f, -0.5f, -0.75f}, {0.42f, 2, 0.75f}, kBrick),
-                           Taper({0.8f, 1.5f}, {0.7f, 0.75f}, 0.8f, kBrick).At(0, 2.4f, 0),
-                           Block({-0.35f, 2.8f, -0.37f}, {0.35f, top, 0.37f}, kBrick)};
     const Vec3 foot{plan.size.x / 2 + 0.4f, 0, 0};
-    design.ruin += (chimney.Subdivided(0.9f).Varied(0.07f) + Box({0.85f, 0.16f, 0.9f}, kRock).At(0, top, 0) +
-                    Box({0.45f, 0.2f, 0.5f}, kCharcoal).At(0, top + 0.02f, 0))
-                       .At(foot);
-    design.ruinSolid += chimney.At(foot);
+    outside += WholeChimney(top).At(foot);
+    design.solid += ChimneyShape(top).At(foot);
+    design.chimneyFoot = foot;
+    design.chimneyTop = top;
     design.fittings.push_back(Smoke(foot + kUp * top, kChalk.WithAlpha(0.5f), 1));
 }
 

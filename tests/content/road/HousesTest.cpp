@@ -1,4 +1,7 @@
+#include <set>
+
 #include "content/road/Pieces.h"
+#include "content/road/houses/HouseDesign.h"
 #include "game/road/House.h"
 #include "tests/game/GameTest.h"
 
@@ -25,6 +28,46 @@ TEST_F(Houses, TheSmallestItemCanBeTakenFromEveryLootPoint) {
                 PlayerObjectHolder::Instance->DestroyObject();
             }
         }
+    }
+}
+
+/// The highest corner of a ruin near its chimney, where a fire leaves most or least standing.
+float ChimneyHeight(const kit::Model& ruin, const Vec3& foot) {
+    float highest = 0;
+    for (const kit::Face& face : ruin.faces) {
+        for (const Vec3& corner : face.corners) {
+            if (std::abs(corner.x - foot.x) < 0.8f && std::abs(corner.z - foot.z) < 0.8f)
+                highest = std::max(highest, corner.y);
+        }
+    }
+    return highest;
+}
+
+TEST(Ruins, DifferFromPlotToPlotAndStayWithinTheHouse) {
+    for (const HouseDesign* design : {&houses::BrownCabin(), &houses::TealCottage(), &houses::WhiteRanch()}) {
+        // What stands of the house itself: its walls, porch and whole chimney.
+        Bounds house;
+        for (const kit::Face& face : design->solid.faces) {
+            for (const Vec3& corner : face.corners) house.Encapsulate(corner);
+        }
+        std::set<int> chimneys;
+        std::set<std::size_t> shapes;
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            const Ruin ruin = BurntDown(*design, seed);
+            shapes.insert(ruin.looks.faces.size());
+            const float chimney = ChimneyHeight(ruin.looks, design->chimneyFoot);
+            EXPECT_LE(chimney, design->chimneyTop);
+            chimneys.insert(chimney > design->chimneyTop - 0.1f ? 2 : chimney > 3 ? 1 : 0);
+            for (const kit::Face& face : ruin.looks.faces) {
+                for (const Vec3& corner : face.corners) {
+                    // Below this only weeds and stones lie, which stand by the house as they do by the ruin.
+                    if (corner.y <= 1) continue;
+                    EXPECT_TRUE(house.Contains(corner)) << corner.x << ", " << corner.y << ", " << corner.z;
+                }
+            }
+        }
+        EXPECT_EQ(chimneys.size(), 3u) << "standing, without its stack, down to the hearth";
+        EXPECT_GT(shapes.size(), 1u);
     }
 }
 
