@@ -5,22 +5,11 @@
 namespace ll::render {
 namespace {
 
-// Varyings are packed by hand: a software driver sets each one up for every triangle, on the drawing thread. Plain
-// surfaces, most of what is drawn, make do with two vec4s and find their place in the shadow map pixel by pixel, on
-// the driver's less busy filling threads; that third vec4 had cost the town's frames 1.5 ms of the drawing thread.
+// Varyings are packed by hand: a software driver sets each one up for every triangle.
 constexpr const char* kVaryings = R"(
-#if defined MATT && !defined LAMPS
-#define PLAIN
-#endif
-#ifdef PLAIN
-varying vec4 vColor;   // a: share of the sky's light
-// From the eye, lifted along the normal to where it looks up its shadow; w: how squarely the sun strikes.
-varying vec4 vPlace;
-#else
 varying vec4 vColor;
 varying vec4 vPlace;   // from the eye; w: how squarely the sun strikes
 varying vec4 vShadow;  // w: share of the sky's light
-#endif
 #if defined LAMPS || defined GLOSS
 varying vec3 vNormal;
 #endif
@@ -60,15 +49,9 @@ void main() {
 
     // Bent, so that level ground under a low sun is not much darker than a wall.
     float facing = max(dot(normal, towardsSun), 0.0);
-    float sunward = facing * 1.7 / (0.7 + facing), sky = 0.5 + dot(normal, kSkyward);
-#ifdef PLAIN
-    vPlace = vec4(place + normal * shadowLift, sunward);
-    vColor = vec4(aColor.rgb * uColor.rgb, sky);
-#else
-    vPlace = vec4(place, sunward);
-    vShadow = vec4((toShadowMap * vec4(place + normal * shadowLift, 1.0)).xyz, sky);
+    vPlace = vec4(place, facing * 1.7 / (0.7 + facing));
+    vShadow = vec4((toShadowMap * vec4(place + normal * shadowLift, 1.0)).xyz, 0.5 + dot(normal, kSkyward));
     vColor = aColor * uColor;
-#endif
 #if defined LAMPS || defined GLOSS
     vNormal = normal;
 #endif
@@ -93,31 +76,19 @@ constexpr const char* kFragment = R"(
 uniform sampler2DShadow uShadowMap;
 uniform sampler2D uPicture;
 
-#ifdef PLAIN
-float SkyShare() { return vColor.a; }
-#else
-float SkyShare() { return vShadow.w; }
-#endif
-
-float Tap(vec3 place, float right, float up) {
-    return textureLod(uShadowMap, vec3(place.xy + vec2(right, up) * shadowTexel, place.z), 0.0);
+float Tap(float right, float up) {
+    return textureLod(uShadowMap, vec3(vShadow.xy + vec2(right, up) * shadowTexel, vShadow.z), 0.0);
 }
 
 /// Beyond the map's fading edge, and on a face turned from the sun, no tap is taken at all.
 float Sunshine() {
-#ifdef PLAIN
-    if (vPlace.w == 0.0) return 0.0;
-    vec3 place = (toShadowMap * vec4(vPlace.xyz, 1.0)).xyz;
-#else
-    vec3 place = vShadow.xyz;
-#endif
-    vec2 fromCenter = abs(place.xy - 0.5);
+    vec2 fromCenter = abs(vShadow.xy - 0.5);
     float beyond = Saturate(max(fromCenter.x, fromCenter.y) * 12.0 - 5.0);
     if (beyond == 1.0 || vPlace.w == 0.0) return beyond;
 #ifdef SOFT_SHADOWS
-    float lit = (Tap(place, -0.5, -0.5) + Tap(place, 0.5, -0.5) + Tap(place, -0.5, 0.5) + Tap(place, 0.5, 0.5)) * 0.25;
+    float lit = (Tap(-0.5, -0.5) + Tap(0.5, -0.5) + Tap(-0.5, 0.5) + Tap(0.5, 0.5)) * 0.25;
 #else
-    float lit = Tap(place, 0.0, 0.0);
+    float lit = Tap(0.0, 0.0);
 #endif
     return max(lit, beyond);
 }
@@ -155,7 +126,7 @@ void main() {
     vec3 shown = sqrt(color.rgb * color.rgb + vGlow.rgb);
 #else
     float sunshine = Sunshine();
-    vec3 light = mix(groundLight, skyLight, SkyShare()) + sunLight * (sunshine * vPlace.w);
+    vec3 light = mix(groundLight, skyLight, vShadow.w) + sunLight * (sunshine * vPlace.w);
 #ifdef LAMPS
     light += Lamplight();
 #endif
