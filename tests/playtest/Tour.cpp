@@ -179,6 +179,9 @@ public:
         LookFrom(piece.Position() + course.At(road::Spot{z + 20, -4}),
                  piece.Position() + course.At(road::Spot{z + 26, -9}));
         Take("view verge");
+        LookFrom(piece.Position() + course.At(road::Spot{235, 24.4f}),
+                 piece.Position() + course.At(road::Spot{236, 27}) + kUp * 0.6f);
+        Take("view loggers bench");
 
         generator.SpawnUniquePiece(road::CommonPieces().at(1), *generator.GetLastWayPiece());
         Object& house = generator.GetLastWayPiece()->Owner().GetInChildren<House>(Inactive::Include)->Owner();

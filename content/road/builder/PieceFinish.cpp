@@ -27,7 +27,9 @@ constexpr kit::Distant kDistant[] = {{130, 0.35f}, {260, 0.7f}};
 /// Near a pass every fence is the highway's guardrail, which is low enough to stay hidden past the crest.
 constexpr float kGuardrailAfterPass = 76;
 constexpr float kGuardrailBeforePass = 36;
-constexpr std::string_view kPassSigns[] = {"NO WALKING\nON THE PASS", "VEHICLES ONLY", "STEEP GRADE\nNO PEDESTRIANS"};
+constexpr std::string_view kPassSigns[] = {
+    "NO WALKING\nON THE PASS",   "VEHICLES ONLY",    "STEEP GRADE\nNO PEDESTRIANS", "STAY IN\nYOUR VEHICLE",
+    "FALLING ROCK\nDO NOT STOP", "NO FOOT\nTRAFFIC", "DRIVERS ONLY\nPAST THIS SIGN"};
 /// How far the navigation mesh reaches before the first site and past the last.
 constexpr float kStroll = 48;
 constexpr float kNavCell = 0.3f;

@@ -19,6 +19,21 @@ void AddSunflowers(PieceBuilder& piece, const Spot& corner, int rows, int perRow
     }
 }
 
+/// What the loggers left on their bench: a board sawn part way through, its offcuts, and the bow saw.
+Model LoggersBench() {
+    constexpr float kTop = kWorkbenchHeight;
+    Model bench = Workbench();
+    bench += Box({1.3f, 0.05f, 0.24f}, kWoodPale.Shaded(0.95f)).Turned(0, 3, 0).At(-0.35f, kTop + 0.025f, -0.12f);
+    for (int i = 0; i < 3; ++i) {
+        bench += Box({0.2f + 0.07f * i, 0.05f, 0.22f}, kWood.Shaded(0.9f + 0.06f * i))
+                     .Turned(0, 25.0f * i - 20, 0)
+                     .At(0.45f + 0.12f * i, kTop + 0.025f, -0.2f + 0.06f * i);
+    }
+    const Model saw = Tube({{-0.4f, 0, 0}, {-0.36f, 0, 0.2f}, {0.36f, 0, 0.2f}, {0.4f, 0, 0}}, 0.014f, kRed, 4) +
+                      Box({0.8f, 0.006f, 0.035f}, kSteel).At(0, 0, 0.012f);
+    return bench + saw.Turned(0, -8, 0).At(-0.45f, kTop + 0.016f, 0.12f);
+}
+
 }  // namespace
 
 PiecePlan Pinewood() {
@@ -41,7 +56,7 @@ PiecePlan Pinewood() {
     piece.Put(LogPile(7), {233, 14}, 82);
     piece.Put(LogPile(8), {245, 24}, 20);
     piece.Put(Shelter({5, 4}, 3, kTealDark), {236, 26}, -90, Solid::Mesh);
-    piece.Put(Workbench(), {236, 27}, -90);
+    piece.Put(LoggersBench(), {236, 27}, -90);
     piece.Lay(Tractor(), {249, 13}, -30);
     piece.Fit(Knockable(Sawhorse(), piece.MarkAt({226, 5.6f}, 15), 15));
     piece.Scatter({.kinds = flora::Stumps(),
