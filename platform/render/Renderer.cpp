@@ -87,7 +87,7 @@ private:
         glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
         glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
-        queue.Fill(view, shadows->Reach(), lamps, cache, inRealTime && framesOfNewLook == 0);
+        queue.Fill(view, Occlusion(view), shadows->Reach(), lamps, cache, inRealTime && framesOfNewLook == 0);
         shadows->Draw(queue.shadowCasters, pacer);
         HandOver();
 

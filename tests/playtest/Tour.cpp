@@ -218,7 +218,8 @@ public:
             };
             LookFrom(spot(229.5f, -6), spot(226, -11.5f, 0.8f));
             Take("view town shop");
-            LookFrom(spot(222, 19), spot(229, 26.3f, 1.2f));
+            // Behind the shops, between their backs and the wall.
+            LookFrom(spot(217.3f, 22.5f), spot(226, 26.3f, 1.2f));
             Take("view town wall");
             break;
         }

@@ -149,9 +149,24 @@ Model ShippingContainer(const Color& paint) {
             Rod({0.25f, 0.1f, 3.04f}, {0.25f, 2.45f, 3.04f}, 0.03f, kSteel, 4).Repeated(2, {0.5f, 0, 0}).PairedX()};
 }
 
+namespace {
+
+constexpr float kShopDepth = 9, kStorey = 3.1f;
+
+float ShopHeight(const ShopStyle& style) {
+    return kStorey * static_cast<float>(style.storeys) + 0.6f;
+}
+
+}  // namespace
+
+Bounds ShopBody(const ShopStyle& style) {
+    const float half = style.width / 2 - 0.1f;
+    return {{-half, 0, -kShopDepth - 0.2f}, {half, ShopHeight(style) - 0.4f, -0.2f}};
+}
+
 Model Shop(const ShopStyle& style) {
-    constexpr float kDepth = 9, kStorey = 3.1f;
-    const float half = style.width / 2, height = kStorey * style.storeys + 0.6f;
+    const float half = style.width / 2, height = ShopHeight(style);
+    const Bounds body = ShopBody(style);
     const Profile front = {{-half, -0.5f},
                            {-half, height + 0.5f},
                            {-half * 0.5f, height + 0.5f},
@@ -162,12 +177,12 @@ Model Shop(const ShopStyle& style) {
                            {half, -0.5f}};
     Model shop = {
         // Its front stands behind the boarded facade.
-        Splashed(PlankedBlock({style.width - 0.2f, height - 0.4f, kDepth}, style.walls.Shaded(0.9f), 6), 1.2f, kDirt)
+        Splashed(PlankedBlock(body.Size(), style.walls.Shaded(0.9f), 6), 1.2f, kDirt)
             .Without([](const Face& face) { return face.Normal().z > 0.5f; })
-            .At(0, 0, -kDepth / 2 - 0.2f),
-        GableRoof({kDepth - 1, style.width - 0.2f}, 0.9f, kSteel, style.walls)
+            .At(0, 0, body.Center().z),
+        GableRoof({kShopDepth - 1, body.Size().x}, 0.9f, kSteel, style.walls)
             .Turned(0, 90, 0)
-            .At(0, height - 0.4f, -kDepth / 2 - 0.7f),
+            .At(0, body.max.y, body.Center().z - 0.5f),
         ExtrudeZ(front, 0.3f, style.walls).At(0, 0, -0.15f),
         Splashed(Clapboards({{-half, 0, -0.3f}, {half, height + 0.4f, 0}}, style.walls, style.name.size()), 1, kDirt),
         Skirting({{-half + 0.25f, 0, -0.3f}, {half - 0.25f, 0.3f, 0}}, -0.1f, 0.3f, style.trim.Shaded(0.7f)),

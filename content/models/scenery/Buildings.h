@@ -29,6 +29,8 @@ struct ShopStyle {
 };
 /// 9 m deep, with its front at z = 0 and an awning before it.
 kit::Model Shop(const ShopStyle& style);
+/// Where the shop's walls and roof close round, above the ground.
+Bounds ShopBody(const ShopStyle& style);
 
 /// A tin roof on four posts, higher at the front.
 kit::Model Shelter(const Vec2& plan, float height, const Color& roof);

@@ -227,6 +227,20 @@ void PieceBuilder::Fence(models::FenceStyle style, const std::vector<Spot>& corn
         const auto postAt = [&](int post) {
             return ground.At(ground.SpotAt(Lerp(start, end, static_cast<float>(post) / spans)));
         };
+        if (style == models::FenceStyle::Sheets) {
+            // The iron reaches from below the line between two posts to 2.25 m above it.
+            constexpr float kIronAbove = 2.2f, kLowestCover = 1;
+            float bottom = -Bounds::kFar, top = Bounds::kFar;
+            for (int post = 0; post <= spans; ++post) {
+                bottom = std::max(bottom, postAt(post).y);
+                top = std::min(top, postAt(post).y + kIronAbove);
+            }
+            const Vec3 along = Flat(end - start);
+            Vec3 middle = Lerp(start, end, 0.5f);
+            middle.y = (bottom + top) / 2;
+            if (top - bottom > kLowestCover)
+                Cover({middle, SignedAngle(kForward, along, kUp) + 90}, {ll::Length(along), top - bottom});
+        }
         for (int span = 0; span < spans; ++span) {
             const Vec3 from = postAt(span), to = postAt(span + 1);
             const bool isLast = i + 1 == corners.size() && span + 1 == spans;

@@ -75,6 +75,9 @@ public:
     void Fit(Fitting fitting) { plan.fittings.push_back(std::move(fitting)); }
     /// Stops the walker and the car, unseen and at any height.
     void Wall(const Vec3& from, const Vec3& to);
+    /// Spares the renderer what lies wholly behind an upright rectangle centred on `mark` and facing along it, which
+    /// opaque faces must cover from wherever it can be seen.
+    void Cover(const Mark& mark, const Vec2& size) { plan.covers.push_back({mark, size}); }
 
     /// Adds what every piece has, and bakes it.
     PiecePlan Finish();
@@ -106,6 +109,7 @@ private:
     void AddFences(float side);
     void AddMarkerPosts();
     void AddRunOut();
+    void CoverPass();
     void AddGroundCover();
     void BakeChunks();
     void BakeSolids();

@@ -79,6 +79,7 @@ PiecePlan PieceBuilder::Finish() {
     AddFences(-1);
     AddFences(1);
     AddRunOut();
+    CoverPass();
     AddMarkerPosts();
     AddGroundCover();
     BakeChunks();
@@ -143,6 +144,16 @@ void PieceBuilder::AddRunOut() {
     }
     barricade.Add(models::HandSign("NOTHING\nBACK THERE", 0.4f), plan.course->At(z));
     Fit(BackWayBlocker(z, barricade));
+}
+
+/// The land rises to the ridge on either hand of the road, so from either side nothing below the crest is seen
+/// through it. The next piece covers its own end, and this one's start is the last one's end.
+void PieceBuilder::CoverPass() {
+    constexpr float kBelowRoad = 0.4f, kDepth = 40, kHalfWidth = 150;
+    const float z = Length();
+    Mark crest = MarkAt({z, 0});
+    crest.position.y -= kBelowRoad + kDepth / 2;
+    Cover(crest, {2 * kHalfWidth, kDepth});
 }
 
 void PieceBuilder::AddGroundCover() {

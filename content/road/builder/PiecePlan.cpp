@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/navigation/NavTile.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Occluder.h"
 
 namespace ll::road {
 
@@ -57,6 +58,9 @@ void PiecePlan::Assemble(Object& root) const {
         renderer.castsShadows = chunk.castsShadows;
         renderer.drawDistance = chunk.drawDistance;
         renderer.standIns = chunk.standIns;
+    }
+    for (const Cover& cover : covers) {
+        scenery.AddChild("Cover", cover.mark.position, cover.mark.Rotation()).Add<Occluder>().size = cover.size;
     }
 
     AddSolid(root, "Road", road, surfaces::Asphalt(), SurfaceType::concrete);

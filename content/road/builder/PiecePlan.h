@@ -33,8 +33,16 @@ struct PiecePlan {
         float height = 0;
     };
 
+    /// An upright rectangle centred on its mark and facing along it, which opaque faces cover from both sides. What
+    /// lies wholly behind it is not drawn.
+    struct Cover {
+        Mark mark;
+        Vec2 size;
+    };
+
     std::shared_ptr<const Course> course;
     std::vector<Chunk> chunks;
+    std::vector<Cover> covers;
     std::shared_ptr<const CollisionMesh> road;
     std::shared_ptr<const CollisionMesh> terrain;
     std::shared_ptr<const CollisionMesh> obstacles;

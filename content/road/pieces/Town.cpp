@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 
 namespace ll::road::plans {
 
@@ -41,6 +42,16 @@ void AddTownWall(PieceBuilder& piece, float z, std::string_view motto) {
     piece.Put(arch, {z, 0}, kOncoming, Solid::Mesh);
 }
 
+/// With covers inside it, at its front and across its middle, which hide what lies behind it from the street.
+void AddShop(PieceBuilder& piece, const ShopStyle& style, const Mark& mark) {
+    piece.Put(Shop(style), mark);
+    constexpr float kInset = 0.3f;
+    const Bounds body = ShopBody(style);
+    const Vec3 size = body.Size() - 2 * kInset, middle = body.Center();
+    piece.Cover(mark * Mark{{0, middle.y, body.max.z - 0.05f}}, {size.x, size.y});
+    piece.Cover(mark * Mark{{0, middle.y, middle.z}, 90}, {size.z, size.y});
+}
+
 /// From the bend of a lamp post, so that the chase camera passes under the flags.
 void HangBunting(PieceBuilder& piece, const Spot& from, const Spot& to) {
     const Vec3 lift = kUp * 5.8f;
@@ -58,13 +69,13 @@ void AddHighStreet(PieceBuilder& piece) {
         for (std::size_t i = 0; i < shops.size(); ++i) {
             ShopStyle shop = shops[i];
             shop.hemmedIn = i > 0 && i + 1 < shops.size();
-            piece.Put(Shop(shop), {z + shop.width / 2, side * kStreetHalfWidth}, TowardsRoad(side));
+            AddShop(piece, shop, piece.MarkAt({z + shop.width / 2, side * kStreetHalfWidth}, TowardsRoad(side)));
             z += shop.width + 4.2f;
         }
     };
     addRow(left, kEntrance + 14, -1);
     addRow(right, kEntrance + 14, 1);
-    piece.Put(Shop({"TOWN HALL", kPlaster, kRed, 14, 2}), {kLeaderSpot.z - 2, kStreetHalfWidth + 1}, -90);
+    AddShop(piece, {"TOWN HALL", kPlaster, kRed, 14, 2}, piece.MarkAt({kLeaderSpot.z - 2, kStreetHalfWidth + 1}, -90));
 
     for (float side : {-1.0f, 1.0f}) {
         const Model flags =
@@ -183,7 +194,11 @@ Fitting Site(const Mark& leader) {
     return [leader, mesh = ToMesh(gate.Turned(0, kOncoming, 0).At(0, 0, -0.8f))](Object& root) {
         AddCrossing(root, town::kArrival, kEntrance + 2, true);
         root.AddChild(town::kLeader, leader.position, leader.Rotation());
-        AddModel(AddCrossing(root, town::kBarrier, kExit + 0.8f, false), mesh);
+        Object& barrier = AddCrossing(root, town::kBarrier, kExit + 0.8f, false);
+        AddModel(barrier, mesh);
+        // Each leaf's iron, which gapes a little where the two meet.
+        for (float side : {-1.0f, 1.0f})
+            barrier.AddChild("Cover", {side * 3.05f, 1.3f, -0.8f}).Add<Occluder>().size = {5.6f, 2};
         AddCrossing(root, town::kDesert, kDesertReached, true);
     };
 }

@@ -57,8 +57,8 @@ void Append(std::vector<DrawItem>& items, std::size_t firstOwn, const DrawItem& 
 
 }  // namespace
 
-void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
-                     bool pacesUploads) {
+void DrawQueue::Fill(const View& view, const Occlusion& hidden, const ShadowReach& shadowed,
+                     std::span<const Lamp> lamps, GpuCache& cache, bool pacesUploads) {
     opaque.clear();
     transparent.clear();
     shadowCasters.clear();
@@ -71,7 +71,7 @@ void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<co
         if (distance > renderer->drawDistance) continue;
         const bool held = view.Holds(renderer->Owner());
         const bool casts = renderer->castsShadows && !held && shadowed.Casts(whole, view.frustum);
-        if (!held && !casts && !view.frustum.Touches(whole)) continue;
+        if (!held && !casts && (!view.frustum.Touches(whole) || hidden.Hides(whole))) continue;
 
         const SharedMesh* mesh = &ShownAt(*renderer, distance);
         if (pacesUploads && distance > kNearestDeferred && !cache.Holds(*mesh)) {
@@ -84,7 +84,7 @@ void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<co
             }
         }
         const bool castsOwnShape = casts && !renderer->shadowMesh;
-        AddClusters(*renderer, {.mesh = &cache.Of(*mesh), .pose = pose, .held = held}, view,
+        AddClusters(*renderer, {.mesh = &cache.Of(*mesh), .pose = pose, .held = held}, view, hidden,
                     castsOwnShape ? &shadowed : nullptr, lamps);
         if (casts && !castsOwnShape)
             AddCasters(*renderer, {.mesh = &cache.Of(renderer->shadowMesh), .pose = pose}, view, shadowed);
@@ -92,8 +92,8 @@ void DrawQueue::Fill(const View& view, const ShadowReach& shadowed, std::span<co
     Sort();
 }
 
-void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach* shadowed,
-                            std::span<const Lamp> lamps) {
+void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const Occlusion& hidden,
+                            const ShadowReach* shadowed, std::span<const Lamp> lamps) {
     const std::size_t firstOpaque = opaque.size();
     const std::size_t firstTransparent = transparent.size();
     const std::size_t firstCaster = shadowCasters.size();
@@ -108,7 +108,9 @@ void DrawQueue::AddClusters(const MeshRenderer& renderer, DrawItem item, const V
 
         const bool isOpaque = item.material->blend == Blend::Opaque;
         if (shadowed && isOpaque && shadowed->Casts(box, view.frustum)) Append(shadowCasters, firstCaster, item);
-        if (!item.held && (!view.frustum.Touches(box) || IsLostInFog(*item.material, item.distance, view))) continue;
+        if (!item.held &&
+            (!view.frustum.Touches(box) || IsLostInFog(*item.material, item.distance, view) || hidden.Hides(box)))
+            continue;
         item.lamps = LampsReaching(lamps, box);
         isOpaque ? Append(opaque, firstOpaque, item) : Append(transparent, firstTransparent, item);
     }

@@ -7,6 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/detail/GpuCache.h"
 #include "platform/render/detail/Lamps.h"
+#include "platform/render/detail/Occlusion.h"
 
 namespace ll {
 class MeshRenderer;
@@ -33,16 +34,17 @@ struct DrawItem {
 class DrawQueue {
 public:
     /// With `pacesUploads`, far meshes that are new to the cache join over several frames instead of stalling one.
-    void Fill(const View& view, const ShadowReach& shadowed, std::span<const Lamp> lamps, GpuCache& cache,
-              bool pacesUploads);
+    /// What `hidden` hides is left out of the picture but not out of the shadow map.
+    void Fill(const View& view, const Occlusion& hidden, const ShadowReach& shadowed, std::span<const Lamp> lamps,
+              GpuCache& cache, bool pacesUploads);
 
     std::vector<DrawItem> opaque;       ///< nearest first, so that hidden pixels are never shaded
     std::vector<DrawItem> transparent;  ///< marks on surfaces, then farthest first
     std::vector<DrawItem> shadowCasters;
 
 private:
-    void AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach* shadowed,
-                     std::span<const Lamp> lamps);
+    void AddClusters(const MeshRenderer& renderer, DrawItem item, const View& view, const Occlusion& hidden,
+                     const ShadowReach* shadowed, std::span<const Lamp> lamps);
     /// From the renderer's shadow mesh, drawn with its first material.
     void AddCasters(const MeshRenderer& renderer, DrawItem item, const View& view, const ShadowReach& shadowed);
     void Sort();

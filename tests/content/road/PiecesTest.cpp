@@ -14,6 +14,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "tests/support/TestWorld.h"
 
 namespace ll::road {
@@ -89,6 +90,23 @@ protected:
         ASSERT_GT(start.size(), 20u);
         EXPECT_EQ(start, CrossSection(piece->Owner(), course->Length()));
         for (const Vec3& corner : start) EXPECT_NEAR(corner.y, RidgeHeight(corner.x), 1e-4f);
+    }
+
+    /// The cover under the crest must lie wholly below the ground there, or what lies beyond would vanish in sight.
+    void CheckTheCrestCoverIsUnderground() const {
+        const float end = course->Length();
+        const auto covers = All<Occluder>();
+        const auto crest = std::ranges::find_if(
+            covers, [&](const Ref<Occluder>& cover) { return std::abs(cover->Owner().Position().z - end) < 1e-3; });
+        ASSERT_NE(crest, covers.end());
+        const Object& cover = (*crest)->Owner();
+        const Vec2 half = (*crest)->size * 0.5f;
+        const Vec3 left = cover.TransformPoint({-half.x, half.y, 0}).ToVec3() - kForward * end,
+                   right = cover.TransformPoint({half.x, half.y, 0}).ToVec3() - kForward * end;
+        for (const Vec3& corner : CrossSection(piece->Owner(), end)) {
+            if (corner.x < left.x || corner.x > right.x) continue;
+            EXPECT_GT(corner.y, Lerp(left.y, right.y, InverseLerp(left.x, right.x, corner.x))) << corner.x;
+        }
     }
 
     void CheckNothingIsSeenAppearing() const {
@@ -211,6 +229,7 @@ protected:
 
 TEST_P(EachPiece, JoinsUnseenAndCanBeDrivenAndSearched) {
     CheckSeams();
+    CheckTheCrestCoverIsUnderground();
     CheckTheBendsAreGentle();
     CheckNothingIsSeenAppearing();
     CheckTheRoadIsClear();

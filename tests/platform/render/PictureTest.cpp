@@ -5,6 +5,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
+#include "platform/render/Occluder.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
@@ -148,6 +149,50 @@ TEST_F(Picture, WhatTheFogHidesIsNotDrawn) {
     // Below the fog's full share, a far backdrop shows through it.
     box.SetMaterial(Share(Material{.fog = 0.6f}));
     EXPECT_EQ(trianglesDrawn(), one);
+}
+
+TEST_F(Picture, WhatAnOccluderHidesIsLeftOutButStillCastsItsShadow) {
+    SunFromTheWest();
+    AddBox({0, -2.5, 20}, {100, 1, 100});
+    AddBox({0, 0, 10}, {8, 4, 0.4f});
+    const auto drawn = [] {
+        TakeScreenshot();
+        return OffScreenRenderer().GetStatistics();
+    };
+    const Renderer::Statistics before = drawn();
+    MeshRenderer& box = AddBox({}, Vec3(1));
+    const auto show = [&](const Point& place) {
+        box.Owner().SetPosition(place);
+        return drawn();
+    };
+    const std::size_t boxTriangles = show({0, 0, 20}).triangles - before.triangles;
+    ASSERT_GT(boxTriangles, 0u);
+
+    Object& inWall = Object::Create("Screen");
+    inWall.SetPosition({0, 0, 10});
+    Occluder& screen = inWall.Add<Occluder>();
+    screen.size = {7.6f, 3.6f};
+    const struct {
+        Point place;
+        bool isHidden;
+    } kCases[] = {{{0, 0, 20}, true},  {{-6, -1, 40}, true}, {{0, 3.5, 20}, false},
+                  {{9, 0, 20}, false}, {{0, 0, 5}, false},   {{0, 0, 10}, false}};
+    for (const auto& [place, isHidden] : kCases) {
+        const Renderer::Statistics seen = show(place);
+        EXPECT_EQ(seen.triangles, before.triangles + (isHidden ? 0 : boxTriangles))
+            << place.x << " " << place.y << " " << place.z;
+        EXPECT_GT(seen.shadowTriangles, before.shadowTriangles) << place.z;
+    }
+
+    // From the far side it hides as well, and it never changes the picture.
+    camera.Owner().SetPose({0, 0, 30}, Yaw(180));
+    box.Owner().SetPosition({0, 0, 2});
+    const Texture hidden = TakeScreenshot();
+    EXPECT_EQ(OffScreenRenderer().GetStatistics().triangles, before.triangles);
+    screen.SetEnabled(false);
+    const Texture whole = TakeScreenshot();
+    EXPECT_EQ(OffScreenRenderer().GetStatistics().triangles, before.triangles + boxTriangles);
+    EXPECT_EQ(hidden.bytes, whole.bytes);
 }
 
 TEST_F(Picture, ShadowEdgesStandStillWhileTheEyeMovesEvenFarDownTheRoad) {
