@@ -45,10 +45,9 @@ SharedMesh ToMesh(const Model& model) {
     return Share(std::move(mesh));
 }
 
-SharedMesh ToShadowMesh(const std::vector<Model>& parts) {
-    constexpr float kShadowCell = 0.08f;  // m
+SharedMesh ToShadowMesh(const std::vector<Model>& parts, float cell) {
     Model shape;
-    for (const Model& part : parts) shape += part.Simplified(kShadowCell);
+    for (const Model& part : parts) shape += part.Simplified(cell);
     return ToMesh(shape);
 }
 

@@ -12,10 +12,12 @@ namespace ll::kit {
 SharedMesh ToMesh(const Model& model);
 /// One material slot for each model, in order.
 SharedMesh ToSlottedMesh(const std::vector<Model>& slots);
-/// What a renderer may cast its shadow with: the parts with their corners gathered on a grid about as fine as the
-/// shadow map's texels, which loses only what no shadow shows. Each part is coarsened on its own, so that a skin and
-/// the lining just inside it, which keeps the sun out of a hollow, are not run together.
-SharedMesh ToShadowMesh(const std::vector<Model>& parts);
+/// About as fine as the shadow map's texels, m: gathering corners on this grid loses only what no shadow shows.
+inline constexpr float kShadowCell = 0.08f;
+/// What a renderer may cast its shadow with: the parts with their corners gathered on a grid of `cell`. Each part is
+/// coarsened on its own, so that a skin and the lining just inside it, which keeps the sun out of a hollow, are not run
+/// together.
+SharedMesh ToShadowMesh(const std::vector<Model>& parts, float cell = kShadowCell);
 
 /// Past `from`, m, a copy of the model with its corners gathered on a grid of `cell`, m.
 struct Distant {

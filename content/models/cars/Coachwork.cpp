@@ -271,7 +271,8 @@ MeshRenderer& AddShell(Object& object, const CarBody& body) {
 void Furnish(CarBody& body, const Model& interior) {
     body.interior = ToMesh(interior);
     body.interiorFromOutside = ToMesh(interior.Simplified(kGlimpsedInteriorCell));
-    body.interiorShadow = ToShadowMesh({interior});
+    // Behind the glass, and in the shadow of the shell, the sun picks out only the seats' and cupboards' outlines.
+    body.interiorShadow = ToShadowMesh({interior}, kInteriorShadowCell);
 }
 
 MeshRenderer& AddInterior(Object& object, const CarBody& body) {

@@ -15,6 +15,7 @@ constexpr float kGlimpsedCell = 0.04f;
 constexpr float kOutside = 3;  // m from the bounds
 /// The interior is seen from outside only through the windows, and from behind the van hardly at all.
 constexpr float kGlimpsedInteriorCell = 0.08f;
+constexpr float kInteriorShadowCell = 0.16f;
 
 /// A shell or a panel under construction, one model a material slot.
 struct Bodywork {

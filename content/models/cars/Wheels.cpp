@@ -64,6 +64,8 @@ Model CarWheel(WheelStyle style, float radius, float width, const Color& rim, in
 BodyWheels MakeWheels(WheelStyle style, const Color& rim, float radius, float width, float track, float wheelbase) {
     const Model wheel = CarWheel(style, radius, width, rim);
     const Model glimpsed = CarWheel(style, radius, width, rim, kGlimpsedWheelSides);
+    // The shadow of the tyre hides whatever the rim and the spokes would cast.
+    const Model outline = Stood(Cylinder(1, width * 1.04f, kRubber, kGlimpsedWheelSides), radius);
     const Model caliper = Stood(BevelBox({0.4f, width * 0.36f, 0.18f}, 0.02f, kRed).At(0, 0.01f, -0.42f), radius);
     return {.radius = radius,
             .width = width,
@@ -75,8 +77,8 @@ BodyWheels MakeWheels(WheelStyle style, const Color& rim, float radius, float wi
             .rightFromOutside = ToMesh(glimpsed),
             .leftCaliper = ToMesh(caliper.Mirrored()),
             .rightCaliper = ToMesh(caliper),
-            .leftShadow = ToShadowMesh({wheel.Mirrored()}),
-            .rightShadow = ToShadowMesh({wheel})};
+            .leftShadow = ToMesh(outline.Mirrored()),
+            .rightShadow = ToMesh(outline)};
 }
 
 MeshRenderer& AddWheel(Object& object, const BodyWheels& wheels, const Vec3& hub) {

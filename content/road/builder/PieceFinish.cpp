@@ -23,7 +23,7 @@ constexpr float kPaintDrawDistance = 300;
 constexpr float kFenceDrawDistance = 190;
 /// Past each distance a stretch's scenery is drawn from a copy with its corners gathered on a grid of that size, whose
 /// cells the driver's view shows under two pixels across. Window frames, letters and slats go; the shapes stay.
-constexpr kit::Distant kDistant[] = {{130, 0.35f}, {260, 0.7f}};
+constexpr kit::Distant kDistant[] = {{130, 0.35f}, {260, 0.7f}, {380, 1.2f}};
 /// Near a pass every fence is the highway's guardrail, which is low enough to stay hidden past the crest.
 constexpr float kGuardrailAfterPass = 76;
 constexpr float kGuardrailBeforePass = 36;
