@@ -24,6 +24,9 @@ constexpr float kFenceDrawDistance = 190;
 /// Past each distance a stretch's scenery is drawn from a copy with its corners gathered on a grid of that size, whose
 /// cells the driver's view shows under two pixels across. Window frames, letters and slats go; the shapes stay.
 constexpr kit::Distant kDistant[] = {{130, 0.35f}, {260, 0.7f}, {380, 1.2f}};
+/// A shadow on the ground is drawn from texels about this size, m, and so is cast from a copy of the scenery with its
+/// corners gathered on a grid this fine. Leaves and boards keep their outlines; wires and slats go.
+constexpr float kSceneryShadowCell = 0.12f;
 /// Near a pass every fence is the highway's guardrail, which is low enough to stay hidden past the crest.
 constexpr float kGuardrailAfterPass = 76;
 constexpr float kGuardrailBeforePass = 36;
@@ -184,6 +187,7 @@ void PieceBuilder::BakeChunks() {
             if (model.IsEmpty()) return;
             chunk.mesh = batch == kBlades ? ToGrassMesh(model) : ToMesh(model);
             if (batch == kMiddle || batch == kFar) chunk.standIns = kit::StandInsOf(model, kDistant);
+            if (chunk.castsShadows) chunk.shadowMesh = kit::ToShadowMesh({model}, kSceneryShadowCell);
             plan.chunks.push_back(std::move(chunk));
         };
         add(kGround, {});

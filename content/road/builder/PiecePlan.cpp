@@ -58,6 +58,7 @@ void PiecePlan::Assemble(Object& root) const {
         renderer.castsShadows = chunk.castsShadows;
         renderer.drawDistance = chunk.drawDistance;
         renderer.standIns = chunk.standIns;
+        renderer.shadowMesh = chunk.shadowMesh;
     }
     for (const Cover& cover : covers) {
         scenery.AddChild("Cover", cover.mark.position, cover.mark.Rotation()).Add<Occluder>().size = cover.size;

@@ -24,6 +24,8 @@ struct PiecePlan {
         bool castsShadows = false;
         float drawDistance = Bounds::kFar;
         std::vector<MeshRenderer::StandIn> standIns;
+        /// Casts in the mesh's place.
+        SharedMesh shadowMesh;
     };
 
     /// Of a tree by the road, upright. Only the chase camera meets it.
