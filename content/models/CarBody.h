@@ -29,6 +29,8 @@ struct BodyPanel {
     Vec3 hinge;
     Vec3 hingeAxis;
     SharedMesh mesh;
+    /// Coarser copies: drawn from `kOutside`, and cast.
+    SharedMesh meshFromOutside, shadow;
     BodyBox box;
 };
 
@@ -39,6 +41,7 @@ struct BodyLamp {
     LampKind kind = LampKind::Head;
     Vec3 position;
     SharedMesh lens;
+    SharedMesh lensFromOutside;
 };
 
 struct BodyWheels {
@@ -78,6 +81,8 @@ struct CarBody {
 
     /// Turns about its own Z, which points down the column.
     SharedMesh steeringWheel;
+    /// Drawn from `kOutside`, and cast.
+    SharedMesh steeringWheelFromOutside;
     Vec3 steeringWheelPosition;
     Quat steeringWheelRotation;
 
@@ -125,6 +130,10 @@ const CamperFittings& GetCamperFittings();
 
 /// Draws a shell or a panel of this body with its three materials, casting its shadow with `shadow` if there is one.
 MeshRenderer& AddBodywork(Object& object, const CarBody& body, SharedMesh mesh, SharedMesh shadow = nullptr);
+/// Draws a panel, in fewer triangles once the eye is well away from it.
+MeshRenderer& AddPanelLooks(Object& object, const CarBody& body, const BodyPanel& panel);
+/// The same for the steering wheel, at its place in the cab.
+MeshRenderer& AddSteeringWheel(Object& object, const CarBody& body);
 /// Draws the shell, in fewer triangles once the eye is well away from it.
 MeshRenderer& AddShell(Object& object, const CarBody& body);
 /// Gives the body its interior and the coarser copies of it.
@@ -139,6 +148,8 @@ enum class WheelStyle { Steel, FiveSpoke, Mesh, Turbine };
 /// Round a wheel seen close to, and one seen from a few metres away.
 constexpr int kWheelSides = 18;
 constexpr int kGlimpsedWheelSides = 12;
+/// m from a part's bounds: past this the eye is outside the car, and its parts are drawn from coarser copies.
+constexpr float kOutside = 3;
 
 /// A right-hand wheel, centred on its hub, with `sides` round its tyre and rim.
 kit::Model CarWheel(WheelStyle style, float radius, float width, const Color& rim, int sides = kWheelSides);

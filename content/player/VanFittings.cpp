@@ -23,7 +23,7 @@ void AddSideDoor(Object& van, const models::BodyPanel& panel) {
     Object& door = van.AddChild(panel.name, panel.hinge);
     // Bodywork, which dents with the shell.
     van.GetInChildren<VEXO_Damage>()->meshFilters.emplace_back(
-        models::AddBodywork(door, models::CamperBody(), panel.mesh));
+        models::AddPanelLooks(door, models::CamperBody(), panel));
     door.Add<BoxCollider>().SetCenter(panel.box.center).SetSize(panel.box.size);
     door.Add<Outline>();
     auto& handle = door.Add<OpenCarDoor>();

@@ -19,8 +19,7 @@ void AddBody(Object& root, const models::CarBody& body) {
     Object& looks = root.AddChild("Body");
     models::AddShell(looks, body);
     models::AddInterior(looks, body);
-    kit::AddModel(looks.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
-                  body.steeringWheel);
+    models::AddSteeringWheel(looks, body);
 }
 
 void AddAddons(Object& root, const models::CarBody& body) {

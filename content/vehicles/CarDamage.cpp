@@ -65,7 +65,7 @@ void AddPanelCollider(Object& object, const models::BodyPanel& panel, const mode
 void AddPanel(Object& panels, const models::BodyPanel& panel, const models::CarBody& body, RigidBody& car) {
     Object& object = panels.AddChild(panel.name, panel.hinge);
     Object& skin = object.AddChild("Skin");
-    models::AddBodywork(skin, body, panel.mesh);
+    models::AddPanelLooks(skin, body, panel);
     AddPanelCollider(skin, panel, body);
     object.Add<RigidBody>().SetMass(kPanelMass).angularDamping = 1;
 

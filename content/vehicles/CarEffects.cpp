@@ -86,6 +86,7 @@ void AddLamp(Object& holder, const models::BodyLamp& place) {
     Object& lens = lamp.Owner().AddChild("Lens", {}, Inverse(lamp.Owner().LocalRotation()));
     lens.Add<VEXO_LightBox>();
     lamp.emissiveRenderer = kit::AddModel(lens, place.lens, kit::GlossyMaterial());
+    lamp.emissiveRenderer->standIns = {{.mesh = place.lensFromOutside, .from = models::kOutside}};
     lamp.emissiveRenderer->castsShadows = false;
     lamp.emissiveColor = Lerp(beam.color, kWhite, 0.1f).Shaded(1.6f);
     if (place.kind == LampKind::Head) {

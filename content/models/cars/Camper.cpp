@@ -359,7 +359,9 @@ std::pair<CarBody, CamperFittings> BuildCamper() {
                    BumperPanel("Front Bumper", PanelKind::FrontBumper, kCabHalfWidth + 0.02f, kNose),
                    BumperPanel("Rear Bumper", PanelKind::RearBumper, kHalfWidth + 0.03f, kTail)};
     body.wheels = MakeWheels(WheelStyle::Steel, kCream, kWheelRadius, 0.26f, 1.84f, kWheelbase);
-    body.steeringWheel = ToMesh(SteeringWheel(0.2f, kCream));
+    const Model steeringWheel = SteeringWheel(0.2f, kCream);
+    body.steeringWheel = ToMesh(steeringWheel);
+    body.steeringWheelFromOutside = ToMesh(steeringWheel.Simplified(kGlimpsedInteriorCell));
     body.steeringWheelPosition = kInstruments + Vec3{0, -0.05f, -0.22f};
     body.steeringWheelRotation = Euler(35, 0, 0);
     body.driverSeat = kDriverSeat;

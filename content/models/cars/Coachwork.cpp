@@ -41,18 +41,26 @@ SharedMesh Bodywork::ToMesh(const Vec3& origin) const {
     return ToSlottedMesh({paint.At(-origin), (trim + details + fineDetails + lining).At(-origin), glass.At(-origin)});
 }
 
-SharedMesh Bodywork::ToCoarseMesh(float cell) const {
-    return ToSlottedMesh({paint, trim.Simplified(cell) + details + plainDetails + lining, glass});
+SharedMesh Bodywork::ToCoarseMesh(float cell, const Vec3& origin) const {
+    return ToSlottedMesh(
+        {paint.At(-origin), (trim.Simplified(cell) + details + plainDetails + lining).At(-origin), glass.At(-origin)});
 }
 
-SharedMesh Bodywork::ToShadowMesh() const {
-    return kit::ToShadowMesh({paint + trim + details + plainDetails, lining});
+SharedMesh Bodywork::ToShadowMesh(const Vec3& origin) const {
+    return kit::ToShadowMesh({(paint + trim + details + plainDetails).At(-origin), lining.At(-origin)});
 }
 
 BodyPanel Bodywork::ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const {
     const Bounds bounds = (paint.IsEmpty() ? trim : paint).GetBounds();
     const BodyBox box{bounds.Center() - hinge, glm::max(bounds.Size(), Vec3(0.06f))};
-    return {std::move(name), kind, hinge, axis, ToMesh(hinge), box};
+    return {.name = std::move(name),
+            .kind = kind,
+            .hinge = hinge,
+            .hingeAxis = axis,
+            .mesh = ToMesh(hinge),
+            .meshFromOutside = ToCoarseMesh(kGlimpsedCell, hinge),
+            .shadow = ToShadowMesh(hinge),
+            .box = box};
 }
 
 std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& axles, float wheelRadius) {
@@ -231,8 +239,10 @@ void AddLampPair(CarBody& body, Model& trim, LampKind kind, const Vec3& position
         return ExtrudeZ(round ? Ellipse(across / 2.0f, 10) : RoundedRectangle(across, 0.012f), depth, color, 0.008f);
     };
     const Vec3 proud{0, 0, Sign(position.z) * 0.025f};
-    const SharedMesh lens = ToMesh(plate(size, 0.03f, LensColor(kind)));
-    for (const float side : {-1.0f, 1.0f}) body.lamps.push_back({kind, position * Vec3{side, 1, 1} + proud, lens});
+    const Model lens = plate(size, 0.03f, LensColor(kind));
+    const SharedMesh shown = ToMesh(lens), fromOutside = ToMesh(lens.Simplified(kGlimpsedCell));
+    for (const float side : {-1.0f, 1.0f})
+        body.lamps.push_back({kind, position * Vec3{side, 1, 1} + proud, shown, fromOutside});
     trim += plate(size + 0.03f, 0.05f, kind == LampKind::Head ? kChrome : kCharcoal).At(position).PairedX();
 }
 
@@ -262,6 +272,20 @@ void Clad(CarBody& body, const Bodywork& shell) {
     body.shellShadow = shell.ToShadowMesh();
 }
 
+MeshRenderer& AddPanelLooks(Object& object, const CarBody& body, const BodyPanel& panel) {
+    MeshRenderer& renderer = AddBodywork(object, body, panel.mesh, panel.shadow);
+    renderer.standIns = {{.mesh = panel.meshFromOutside, .from = kOutside}};
+    return renderer;
+}
+
+MeshRenderer& AddSteeringWheel(Object& object, const CarBody& body) {
+    MeshRenderer& renderer = AddModel(
+        object.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation), body.steeringWheel);
+    renderer.standIns = {{.mesh = body.steeringWheelFromOutside, .from = kOutside}};
+    renderer.shadowMesh = body.steeringWheelFromOutside;
+    return renderer;
+}
+
 MeshRenderer& AddShell(Object& object, const CarBody& body) {
     MeshRenderer& renderer = AddBodywork(object.AddChild("Shell"), body, body.shell, body.shellShadow);
     if (body.shellFromOutside) renderer.standIns = {{.mesh = body.shellFromOutside, .from = kOutside}};
@@ -285,15 +309,15 @@ MeshRenderer& AddInterior(Object& object, const CarBody& body) {
 void AddParkedCar(Object& object, const CarBody& body) {
     AddShell(object, body);
     AddInterior(object, body);
-    AddModel(object.AddChild("Steering Wheel", body.steeringWheelPosition, body.steeringWheelRotation),
-             body.steeringWheel);
-    for (const BodyPanel& panel : body.panels) AddBodywork(object.AddChild(panel.name, panel.hinge), body, panel.mesh);
+    AddSteeringWheel(object, body);
+    for (const BodyPanel& panel : body.panels) AddPanelLooks(object.AddChild(panel.name, panel.hinge), body, panel);
     if (&body == &CamperBody()) {
         const BodyPanel& door = GetCamperFittings().sideDoor;
-        AddBodywork(object.AddChild(door.name, door.hinge), body, door.mesh);
+        AddPanelLooks(object.AddChild(door.name, door.hinge), body, door);
     }
     for (const BodyLamp& lamp : body.lamps)
-        AddModel(object.AddChild("Lamp", lamp.position), lamp.lens, GlossyMaterial());
+        AddModel(object.AddChild("Lamp", lamp.position), lamp.lens, GlossyMaterial()).standIns = {
+            {.mesh = lamp.lensFromOutside, .from = kOutside}};
 
     const BodyWheels& wheels = body.wheels;
     for (const float z : {wheels.wheelbase / 2, -wheels.wheelbase / 2}) {

@@ -12,7 +12,6 @@ namespace ll::models {
 /// and lamp rims are small: corners gathered on a grid of this size, m, are not missed from further than `kOutside`.
 /// Letters and grilles would be, so a shell keeps its details whole.
 constexpr float kGlimpsedCell = 0.04f;
-constexpr float kOutside = 3;  // m from the bounds
 /// The interior is seen from outside only through the windows, and from behind the van hardly at all.
 constexpr float kGlimpsedInteriorCell = 0.08f;
 constexpr float kInteriorShadowCell = 0.16f;
@@ -33,9 +32,9 @@ struct Bodywork {
     SharedMesh ToMesh(const Vec3& origin = {}) const;
     /// The same with the trim's corners gathered on a grid of `cell`, m. The skin and the glass are too plain to lose
     /// much that way.
-    SharedMesh ToCoarseMesh(float cell) const;
+    SharedMesh ToCoarseMesh(float cell, const Vec3& origin = {}) const;
     /// The paint, the trim and the lining, coarsened; glass casts no shadow.
-    SharedMesh ToShadowMesh() const;
+    SharedMesh ToShadowMesh(const Vec3& origin = {}) const;
     BodyPanel ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const;
 };
 

@@ -163,7 +163,9 @@ private:
         body.driverSeat = {kDriverX, lines.roof - 0.93f, dash - 0.72f};
         body.driverEye = body.driverSeat + Vec3{0, 0.72f, -0.08f};
         body.instruments = {kDriverX, lines.belt - 0.03f, dash - 0.04f};
-        body.steeringWheel = ToMesh(SteeringWheel(0.17f, kWoodDark));
+        const Model steeringWheel = SteeringWheel(0.17f, kWoodDark);
+        body.steeringWheel = ToMesh(steeringWheel);
+        body.steeringWheelFromOutside = ToMesh(steeringWheel.Simplified(kGlimpsedInteriorCell));
         body.steeringWheelPosition = body.instruments + Vec3{0, -0.09f, -0.2f};
         body.steeringWheelRotation = Euler(20, 0, 0);
 
