@@ -9,7 +9,8 @@ namespace {
 
 /// Trying a box against each occluder costs more than the few triangles that the smallest would hide.
 constexpr std::size_t kMostOccluders = 16;
-/// Of the view's height, squared: smaller ones hide too little to pay for themselves.
+/// Of the sky, in steradians, as the eye sees it: about a 2 m square at 100 m. Smaller ones hide too little to pay for
+/// themselves.
 constexpr float kSmallestShare = 0.0004f;
 /// m. Seen edge on from closer to its plane than this, a rectangle hides next to nothing.
 constexpr float kGrazing = 0.05f;
@@ -49,7 +50,7 @@ Occlusion::Occlusion(const View& view) {
         if (std::abs(height) < kGrazing) continue;
         if (height < 0) normal = -normal, height = -height;
 
-        // Roughly the share of the view that it covers: its area, foreshortened, over the square of its distance.
+        // Roughly the solid angle that it covers: its area, foreshortened, over the square of its distance.
         const float distance = std::max(Length(middle), 1.0f);
         const float share = area * height / (distance * distance * distance);
         if (share < kSmallestShare) continue;
