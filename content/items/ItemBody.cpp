@@ -1,5 +1,7 @@
 #include "content/items/ItemBody.h"
 
+#include <algorithm>
+
 #include "content/kit/Meshes.h"
 #include "content/kit/Solids.h"
 #include "content/sounds/SoundRigs.h"
@@ -19,14 +21,32 @@ constexpr float kHeavy = 2.5f;  // kg
 
 /// For a thing seen lying a few paces off, or in the van from the road; m from its bounds.
 constexpr kit::Distant kDistant[] = {{4, 0.02f}, {12, 0.05f}};
+/// About a shadow texel on the ground next to the van, m; but a small thing keeps its shape in its shadow.
+constexpr float kShadowCell = 0.05f;
+constexpr float kShadowCellsAcross = 8;
+
+float ShadowCell(const kit::Model& model) {
+    const Vec3 size = model.GetBounds().Size();
+    return std::min(kShadowCell, std::max({size.x, size.y, size.z}) / kShadowCellsAcross);
+}
 
 }  // namespace
 
 Look::Look(const kit::Model& model)
-    : mesh(kit::ToMesh(model)), standIns(kit::StandInsOf(model, kDistant)), bounds(model.GetBounds()) {}
+    : mesh(kit::ToMesh(model)),
+      standIns(kit::StandInsOf(model, kDistant)),
+      shadow(kit::ToShadowMesh({model}, ShadowCell(model))),
+      bounds(model.GetBounds()) {}
+
+MeshRenderer& AddLook(Object& root, const Look& look) {
+    MeshRenderer& renderer = kit::AddModel(root, look.mesh);
+    renderer.standIns = look.standIns;
+    renderer.shadowMesh = look.shadow;
+    return renderer;
+}
 
 BoxCollider& AddProp(Object& root, const Look& look) {
-    kit::AddModel(root, look.mesh).standIns = look.standIns;
+    AddLook(root, look);
     root.Add<Outline>();
 
     Bounds box = look.bounds;

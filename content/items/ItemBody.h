@@ -19,8 +19,13 @@ struct Look {
     SharedMesh mesh;
     /// Coarser copies for a thing seen lying a few paces off, or in the van from the road.
     std::vector<MeshRenderer::StandIn> standIns;
+    /// Cast in its place: a shadow does not show the small parts.
+    SharedMesh shadow;
     Bounds bounds;
 };
+
+/// Shows the model, with its coarser copies and its shadow.
+MeshRenderer& AddLook(Object& root, const Look& look);
 
 /// Shows the model, outlines it when it is looked at and gives it a box that is easy to aim at.
 BoxCollider& AddProp(Object& root, const Look& look);

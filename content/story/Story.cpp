@@ -154,8 +154,7 @@ private:
 /// A hidden copy of an item, as it stands once it has been put in its place.
 Object& AddPlaced(Object& van, const ObjectData* data, const Vec3& position) {
     Object& placed = van.AddChild(data->displayedName, position, Yaw(90));
-    const items::Look& look = *items::KindOf(data).look;
-    kit::AddModel(placed, look.mesh).standIns = look.standIns;
+    items::AddLook(placed, *items::KindOf(data).look);
     placed.SetActive(false);
     return placed;
 }

@@ -99,15 +99,20 @@ void AddLivingBox(Bodywork& shell, Bodywork& door) {
         shell.trim += WindowFrame(window);
     }
     const auto sectionAt = [](float z) { return CutArches(LivingSection(), z, {kRearAxle}, kWheelRadius); };
-    for (const Patch& patch : Hull(Stations(cuts, {kRearAxle}, kWheelRadius), sectionAt)) {
-        const float y = kRows[patch.band].from.y;
-        const bool inDoor = patch.right && patch.z > kDoorRear && patch.z < kDoorFront && y >= kFloor && y < kLintel;
-        Bodywork& owner = inDoor ? door : shell;
-        const auto holdsPatch = [&patch](const Window& window) { return IsIn(window, patch); };
-        if (holdsPatch(kDoorWindow) || std::ranges::any_of(kWindows, holdsPatch)) {
-            owner.glass += patch.skin.Painted(kGlass);
-        } else {
-            owner.AddLinedSkin(patch.skin.Painted(kRows[patch.band].color), y < kBelt ? kWood : kLining);
+    for (const bool coarse : {false, true}) {
+        const auto stations = Stations(cuts, {kRearAxle}, kWheelRadius, coarse ? kShapeSpacing : kDentSpacing);
+        for (const Patch& patch : Hull(stations, sectionAt)) {
+            const float y = kRows[patch.band].from.y;
+            const bool inDoor =
+                patch.right && patch.z > kDoorRear && patch.z < kDoorFront && y >= kFloor && y < kLintel;
+            Bodywork& owner = inDoor ? door : shell;
+            HullSkin& skin = coarse ? owner.coarseHull : owner.hull;
+            const auto holdsPatch = [&patch](const Window& window) { return IsIn(window, patch); };
+            if (holdsPatch(kDoorWindow) || std::ranges::any_of(kWindows, holdsPatch)) {
+                skin.glass += patch.skin.Painted(kGlass);
+            } else {
+                skin.AddLined(patch.skin.Painted(kRows[patch.band].color), y < kBelt ? kWood : kLining);
+            }
         }
     }
     shell.paint += EndCap(LivingSection(), kTail, [](int band) { return kRows[band].color; });
@@ -158,18 +163,21 @@ Model RearViewMirror() {
 
 void AddCab(Bodywork& shell, Bodywork& bonnet) {
     constexpr float kWindowRear = 0.78f;
-    const auto stations =
-        Stations({kCabRear, kWindowRear, kCabRoofFront, kScreenFoot, kNose - 0.2f, kNose}, {kFrontAxle}, kWheelRadius);
     const auto colorOf = [](int band) { return band == kSill ? kTealDark : band < kShoulder ? kTeal : kCream; };
-    for (const Patch& patch : Hull(stations, CabSection)) {
-        const float glassRear = patch.band == kSideWindow ? kWindowRear
-                                : patch.band >= kTop      ? kCabRoofFront
-                                                          : kScreenFoot;
-        if (patch.z > glassRear && patch.z < kScreenFoot) {
-            shell.glass += patch.skin.Painted(kGlass);
-        } else {
+    for (const bool coarse : {false, true}) {
+        const auto stations = Stations({kCabRear, kWindowRear, kCabRoofFront, kScreenFoot, kNose - 0.2f, kNose},
+                                       {kFrontAxle}, kWheelRadius, coarse ? kShapeSpacing : kDentSpacing);
+        for (const Patch& patch : Hull(stations, CabSection)) {
+            const float glassRear = patch.band == kSideWindow ? kWindowRear
+                                    : patch.band >= kTop      ? kCabRoofFront
+                                                              : kScreenFoot;
             Bodywork& owner = patch.band >= kTop && patch.z > kScreenFoot ? bonnet : shell;
-            owner.AddLinedSkin(patch.skin.Painted(colorOf(patch.band)), patch.band < kSideWindow ? kTealDark : kLining);
+            if (patch.z > glassRear && patch.z < kScreenFoot) {
+                (coarse ? shell.coarseHull : shell.hull).glass += patch.skin.Painted(kGlass);
+            } else {
+                (coarse ? owner.coarseHull : owner.hull)
+                    .AddLined(patch.skin.Painted(colorOf(patch.band)), patch.band < kSideWindow ? kTealDark : kLining);
+            }
         }
     }
     shell.paint += EndCap(CabSection(kNose), kNose, colorOf);
@@ -351,10 +359,12 @@ std::pair<CarBody, CamperFittings> BuildCamper() {
     shell.details += {Aerial(), TailDetails().Turned(0, 180, 0).At(0, 0, kTail), FillerLabel().At(kFiller)};
     shell.fineDetails += SpareWheel(kWheelSides);
     shell.plainDetails += SpareWheel(kGlimpsedWheelSides);
-    for (Bodywork* part : {&shell, &bonnet, &door}) part->paint = Worn(part->paint);
+    for (Bodywork* part : {&shell, &bonnet, &door}) {
+        for (Model* paint : {&part->paint, &part->hull.paint, &part->coarseHull.paint}) *paint = Worn(*paint);
+    }
 
     Clad(body, shell);
-    body.bounds = shell.paint.GetBounds();
+    body.bounds = (shell.paint + shell.hull.paint).GetBounds();
     body.panels = {bonnet.ToPanel("Bonnet", PanelKind::Bonnet, {0, kBelt, kScreenFoot}, kRight),
                    BumperPanel("Front Bumper", PanelKind::FrontBumper, kCabHalfWidth + 0.02f, kNose),
                    BumperPanel("Rear Bumper", PanelKind::RearBumper, kHalfWidth + 0.03f, kTail)};

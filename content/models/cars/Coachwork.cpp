@@ -14,7 +14,6 @@ using namespace palette;
 
 namespace {
 
-constexpr float kDentSpacing = 0.32f;
 constexpr float kLiningDepth = 0.035f;
 constexpr int kArchSteps = 6;
 float ArchRadius(float wheelRadius) {
@@ -31,27 +30,39 @@ Color LensColor(LampKind kind) {
 
 }  // namespace
 
-void Bodywork::AddLinedSkin(const Model& skin, const Color& liningColor) {
+void HullSkin::AddLined(const Model& skin, const Color& liningColor) {
     paint += skin;
     const auto inwards = [](Vec3 p) { return Vec3{MoveTowards(p.x, 0, kLiningDepth), p.y - kLiningDepth / 2, p.z}; };
     lining += skin.Deformed(inwards).InsideOut().Painted(liningColor);
 }
 
+const HullSkin& Bodywork::CoarseHull() const {
+    return coarseHull.paint.IsEmpty() && coarseHull.glass.IsEmpty() ? hull : coarseHull;
+}
+
 SharedMesh Bodywork::ToMesh(const Vec3& origin) const {
-    return ToSlottedMesh({paint.At(-origin), (trim + details + fineDetails + lining).At(-origin), glass.At(-origin)});
+    return ToSlottedMesh({(paint + hull.paint).At(-origin), (trim + details + fineDetails + hull.lining).At(-origin),
+                          hull.glass.At(-origin)});
 }
 
 SharedMesh Bodywork::ToCoarseMesh(float cell, const Vec3& origin) const {
-    return ToSlottedMesh(
-        {paint.At(-origin), (trim.Simplified(cell) + details + plainDetails + lining).At(-origin), glass.At(-origin)});
+    const HullSkin& coarse = CoarseHull();
+    return ToSlottedMesh({(paint + coarse.paint).At(-origin),
+                          (trim.Simplified(cell) + details + plainDetails + coarse.lining).At(-origin),
+                          coarse.glass.At(-origin)});
 }
 
 SharedMesh Bodywork::ToShadowMesh(const Vec3& origin) const {
-    return kit::ToShadowMesh({(paint + trim + details + plainDetails).At(-origin), lining.At(-origin)});
+    // The shadow map takes far sides only. Sunlight that comes in at the windows leaves by the skin; the lining holds
+    // back what would come in through the roof.
+    const HullSkin& coarse = CoarseHull();
+    return kit::ToShadowMesh(
+        {(paint + coarse.paint + trim + details + plainDetails).At(-origin), coarse.lining.At(-origin)});
 }
 
 BodyPanel Bodywork::ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const {
-    const Bounds bounds = (paint.IsEmpty() ? trim : paint).GetBounds();
+    const Model painted = paint + hull.paint;
+    const Bounds bounds = (painted.IsEmpty() ? trim : painted).GetBounds();
     const BodyBox box{bounds.Center() - hinge, glm::max(bounds.Size(), Vec3(0.06f))};
     return {.name = std::move(name),
             .kind = kind,
@@ -63,7 +74,8 @@ BodyPanel Bodywork::ToPanel(std::string name, PanelKind kind, const Vec3& hinge,
             .box = box};
 }
 
-std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& axles, float wheelRadius) {
+std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& axles, float wheelRadius,
+                            float spacing) {
     const auto isNew = [&cuts](float z) {
         return std::ranges::none_of(cuts, [z](float cut) { return std::abs(cut - z) < 0.015f; });
     };
@@ -77,7 +89,7 @@ std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& a
     std::vector<float> stations{cuts.front()};
     for (const float cut : std::span(cuts).subspan(1)) {
         const float from = stations.back();
-        const float steps = std::ceil((cut - from) / kDentSpacing);
+        const float steps = std::ceil((cut - from) / spacing);
         for (int step = 1; step <= static_cast<int>(steps); ++step) {
             stations.push_back(Lerp(from, cut, static_cast<float>(step) / steps));
         }

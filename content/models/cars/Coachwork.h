@@ -16,26 +16,43 @@ constexpr float kGlimpsedCell = 0.04f;
 constexpr float kGlimpsedInteriorCell = 0.08f;
 constexpr float kInteriorShadowCell = 0.16f;
 
+/// Stations no farther apart than this let a dent bend the skin, m.
+constexpr float kDentSpacing = 0.32f;
+/// A copy that is never dented needs stations only this close to keep the hull's curves.
+constexpr float kShapeSpacing = 0.75f;
+
+/// What a body takes of a hull's patches: painted skin, its lining just inside it, and glass.
+struct HullSkin {
+    kit::Model paint, lining, glass;
+
+    /// Adds painted skin, and the same again a little way in as its lining.
+    void AddLined(const kit::Model& skin, const Color& liningColor);
+};
+
 /// A shell or a panel under construction, one model a material slot.
 struct Bodywork {
-    kit::Model paint, trim, glass;
-    /// Just inside the skin, drawn with the trim.
-    kit::Model lining;
+    /// Paint with no lining behind it.
+    kit::Model paint;
+    kit::Model trim;
+    /// From stations `kDentSpacing` apart. Its lining is drawn with the trim.
+    HullSkin hull;
+    /// From stations `kShapeSpacing` apart, for the coarse copy; it keeps `hull` where this is empty.
+    HullSkin coarseHull;
     /// Drawn with the trim, but kept whole in the coarse copy: letters and small parts that would be missed.
     kit::Model details;
     /// Details of which the coarse copy draws plainer ones: it is seen from `kOutside` at least, and a dent drops it,
     /// so they need neither as many sides nor the cuts that let them bend.
     kit::Model fineDetails, plainDetails;
 
-    /// Adds painted skin, and the same again a little way in as its lining.
-    void AddLinedSkin(const kit::Model& skin, const Color& liningColor);
     SharedMesh ToMesh(const Vec3& origin = {}) const;
-    /// The same with the trim's corners gathered on a grid of `cell`, m. The skin and the glass are too plain to lose
-    /// much that way.
+    /// The same from the coarse hull, with the trim's corners gathered on a grid of `cell`, m.
     SharedMesh ToCoarseMesh(float cell, const Vec3& origin = {}) const;
-    /// The paint, the trim and the lining, coarsened; glass casts no shadow.
+    /// The paint, the trim and the lining of the coarse copy, coarsened; glass casts no shadow.
     SharedMesh ToShadowMesh(const Vec3& origin = {}) const;
     BodyPanel ToPanel(std::string name, PanelKind kind, const Vec3& hinge, const Vec3& axis) const;
+
+private:
+    const HullSkin& CoarseHull() const;
 };
 
 /// Gives the body its shell and the coarser copies of it.
@@ -52,8 +69,9 @@ struct Patch {
 /// The right half of a hull's cross-section at some z, from the sill up to the middle of the top.
 using SectionAt = std::function<kit::Profile(float z)>;
 
-/// Places along the car at which to cut a hull: the given ones, and enough between them for the panels to dent.
-std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& axles, float wheelRadius);
+/// Places along the car at which to cut a hull: the given ones, and more between them no farther apart than `spacing`.
+std::vector<float> Stations(std::vector<float> cuts, const std::vector<float>& axles, float wheelRadius,
+                            float spacing = kDentSpacing);
 std::vector<Patch> Hull(const std::vector<float>& stations, const SectionAt& sectionAt);
 /// Closes a hull's end; `colorOf` takes the band.
 kit::Model EndCap(const kit::Profile& section, float z, const std::function<Color(int)>& colorOf);

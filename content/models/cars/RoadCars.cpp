@@ -42,7 +42,7 @@ public:
         AddPanels();
         AddColliders();
         Clad(body, shell);
-        body.bounds = (shell.paint + shell.trim + shell.details).GetBounds();
+        body.bounds = (shell.paint + shell.hull.paint + shell.trim + shell.details).GetBounds();
         body.exhaust = {-0.5f, 0.24f, lines.tail - 0.1f};
         body.hitch = {0, 0.42f, lines.tail - 0.25f};
         body.roofTop = {0, lines.roof + 0.05f, (lines.roofFront + lines.roofRear) / 2};
@@ -88,17 +88,22 @@ private:
     }
 
     void AddSkin() {
-        const auto stations =
-            Stations({lines.tail, lines.tail + 0.2f, lines.rearGlassFoot, lines.roofRear, lines.doorEnd - kPillar,
-                      lines.doorEnd, lines.roofFront, lines.screenFoot, DoorStart(), lines.nose - 0.2f, lines.nose},
-                     axles, kWheelRadius);
-        for (const Patch& patch : Hull(stations, [this](float z) { return Section(z); })) {
-            if (IsGlass(patch)) {
-                OwnerOf(patch).glass += patch.skin.Painted(kGlassDark);
-            } else if (patch.band == kSill) {
-                shell.trim += patch.skin.Painted(kCharcoal);
-            } else {
-                OwnerOf(patch).AddLinedSkin(patch.skin, patch.band > kShoulder ? kCanvas : kCharcoal);
+        const std::vector<float> cuts{
+            lines.tail,    lines.tail + 0.2f, lines.rearGlassFoot, lines.roofRear, lines.doorEnd - kPillar,
+            lines.doorEnd, lines.roofFront,   lines.screenFoot,    DoorStart(),    lines.nose - 0.2f,
+            lines.nose};
+        for (const bool coarse : {false, true}) {
+            const auto stations = Stations(cuts, axles, kWheelRadius, coarse ? kShapeSpacing : kDentSpacing);
+            for (const Patch& patch : Hull(stations, [this](float z) { return Section(z); })) {
+                HullSkin& skin = coarse ? OwnerOf(patch).coarseHull : OwnerOf(patch).hull;
+                if (IsGlass(patch)) {
+                    skin.glass += patch.skin.Painted(kGlassDark);
+                } else if (patch.band == kSill) {
+                    // The coarse copy draws the trim too, with fewer corners.
+                    if (!coarse) shell.trim += patch.skin.Painted(kCharcoal);
+                } else {
+                    skin.AddLined(patch.skin, patch.band > kShoulder ? kCanvas : kCharcoal);
+                }
             }
         }
         shell.trim += Block({-0.5f, 0.2f, lines.tail + 0.1f}, {0.5f, 0.36f, lines.nose - 0.1f}, kRubber);
