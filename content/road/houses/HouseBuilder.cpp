@@ -27,6 +27,8 @@ namespace {
 /// What is indoors is too small to make out through a window from farther off.
 constexpr float kIndoorDrawDistance = 45;
 constexpr float kPlinth = 0.09f;
+/// Clapboards, crockery and the slats of shutters cast no shadow that a player would miss.
+constexpr float kHouseShadowCell = 0.12f;
 
 void AddIndoorModel(Object& object, const SharedMesh& mesh) {
     AddModel(object, mesh).drawDistance = kIndoorDrawDistance;
@@ -52,11 +54,13 @@ Mark Within(const Mark& house, const Mark& mark) {
 
 Object& AddHouse(Object& parent, const HouseDesign& design, const Mark& mark) {
     Object& house = parent.AddChild("House", mark.position, mark.Rotation());
-    AddModel(house, design.outside);
+    AddModel(house, design.outside).shadowMesh = design.outsideShadow;
     AddModel(house, design.panes, GlassMaterial());
     AddModel(house, design.lamps, GlowMaterial()).castsShadows = false;
     // Beyond the fittings' distance the lamps behind the curtains hide the rooms, and the doorway alone shows them.
-    AddModel(house, design.inside).drawDistance = kIndoorDrawDistance;
+    MeshRenderer& rooms = AddModel(house, design.inside);
+    rooms.drawDistance = kIndoorDrawDistance;
+    rooms.shadowMesh = design.insideShadow;
     AddObstacle(house, design.collision, SurfaceType::wood);
     for (const Fitting& fit : design.fittings) fit(house);
 
@@ -162,6 +166,8 @@ void HouseBuilder::Fan(const FloorSpot& spot) {
 HouseDesign HouseBuilder::Finish() {
     design.outside = ToMesh(outside);
     design.inside = ToMesh(inside);
+    design.outsideShadow = ToShadowMesh({outside}, kHouseShadowCell);
+    design.insideShadow = ToShadowMesh({inside}, kHouseShadowCell);
     design.panes = ToMesh(panes);
     design.lamps = ToMesh(lamps);
     design.collision = ToCollisionMesh(design.solid);

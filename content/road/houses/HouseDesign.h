@@ -23,6 +23,9 @@ struct HouseDesign {
     kit::Model solid;
     SharedMesh outside;
     SharedMesh inside;
+    /// Coarser copies of both, which cast the house's shadows.
+    SharedMesh outsideShadow;
+    SharedMesh insideShadow;
     SharedMesh panes;
     /// Lamplight behind the curtains and in the porch's lantern: what tells a house that stands from the road.
     SharedMesh lamps;

@@ -9,6 +9,9 @@ namespace {
 constexpr int kPageSize = 1024;
 /// Resizing the window leaves sizes behind that nobody shows any more; at this many pages the atlas starts afresh.
 constexpr int kMaxPages = 12;
+/// The solid block in each page's corner, texels a side. Mipmaps halve it at each level, and at the last levels that a
+/// canvas is seen at it must still be whole.
+constexpr int kSolidSide = 4, kSolidSideMipmapped = 32;
 
 }  // namespace
 
@@ -25,6 +28,12 @@ const Atlas::Entry& Atlas::Symbol(const std::shared_ptr<const Icon>& icon, int p
     if (const auto known = symbols.find(key); known != symbols.end()) return known->second;
     const Entry entry = Pack({pixelSize, pixelSize, {}, icon->Raster(pixelSize)});
     return symbols[key] = entry;
+}
+
+Atlas::Entry Atlas::Solid() {
+    if (!page) StartPage();
+    const Vec2 middle = Vec2(static_cast<float>(mipmaps ? kSolidSideMipmapped : kSolidSide) / 2 / kPageSize);
+    return {page, {middle, middle}, {}};
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap) {
@@ -64,7 +73,10 @@ void Atlas::StartPage() {
     }
     page = std::make_shared<Texture>(kPageSize, kPageSize, Texture::Format::Alpha);
     page->mipmaps = mipmaps;
-    rowX = rowY = rowHeight = 0;
+    const int solid = mipmaps ? kSolidSideMipmapped : kSolidSide;
+    for (int y = 0; y < solid; ++y) std::fill_n(&page->bytes[y * kPageSize], solid, std::uint8_t{255});
+    rowX = rowHeight = solid;
+    rowY = 0;
 }
 
 }  // namespace ll

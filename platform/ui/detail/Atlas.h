@@ -32,6 +32,9 @@ public:
     /// Both are valid until the next call.
     const Entry& Letter(char32_t letter, bool bold, float pixelSize, int shift);
     const Entry& Symbol(const std::shared_ptr<const Icon>& icon, int pixelSize);
+    /// Full cover, on the page that letters go to now, so that shapes and the words on them are drawn in one call.
+    /// Its `uv` is a single point.
+    Entry Solid();
 
 private:
     Entry Pack(const Bitmap& bitmap);

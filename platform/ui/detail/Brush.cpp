@@ -44,6 +44,7 @@ Atlas& Brush::GetAtlas() const {
 }
 
 void Brush::Box(const Rect& rect, float cornerRadius, Edge edge, const Gradient& gradient) {
+    if (IsClear(gradient.start) && IsClear(gradient.end)) return;
     const float pixel = 1 / PixelsPerUnit();
     const Vec2 min = Snapped(rect.min);
     const Rect box{min, glm::max(Snapped(rect.max), min + pixel)};
@@ -65,6 +66,7 @@ void Brush::Box(const Rect& rect, float cornerRadius, Edge edge, const Gradient&
 }
 
 void Brush::Arc(Vec2 center, float radius, float from, float sweep, Edge edge, Color color) {
+    if (IsClear(color)) return;
     static std::vector<EdgePoint> points;
     points.clear();
     const int segments = SegmentsFor(radius, std::abs(sweep));
@@ -76,6 +78,7 @@ void Brush::Arc(Vec2 center, float radius, float from, float sweep, Edge edge, C
 
 void Brush::Picture(const SharedTexture& texture, const Rect& rect, const Rect& uv, Color color) {
     const Color shown = Shown(color);
+    if (!(shown.a > 0)) return;
     const DrawList::Vertex corners[] = {
         {transform(rect.min), uv.min, shown},
         {transform({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, shown},
@@ -98,6 +101,8 @@ void Brush::Band(std::span<const EdgePoint> points, float radius, Edge edge, boo
     const Loop loops[] = {{-fade, 0}, {fade, 1}, {width - fade, 1}, {width + fade, 0}};
     const std::uint32_t loopCount = edge.thickness > 0 ? 4 : 2;
 
+    const Atlas::Entry cover = GetAtlas().Solid();
+    const Vec2 solid = cover.uv.min;
     static Scratch scratch;
     scratch.vertices.clear();
     scratch.indices.clear();
@@ -109,7 +114,7 @@ void Brush::Band(std::span<const EdgePoint> points, float radius, Edge edge, boo
             const Vec2 place = point.center + (reach >= 0 ? point.normal * reach : inward);
             const float along = InverseLerp(rect.min[gradient.axis], rect.max[gradient.axis], place[gradient.axis]);
             const Color color = Shown(Lerp(gradient.start, gradient.end, along));
-            scratch.vertices.push_back({transform(place), {}, color.WithAlpha(color.a * loop.opacity)});
+            scratch.vertices.push_back({transform(place), solid, color.WithAlpha(color.a * loop.opacity)});
         }
     }
 
@@ -122,9 +127,17 @@ void Brush::Band(std::span<const EdgePoint> points, float radius, Edge edge, boo
             const std::uint32_t b = next + loop;
             scratch.indices.insert(scratch.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
         }
-        if (loopCount == 2 && i > 0 && next > 0) scratch.indices.insert(scratch.indices.end(), {1, here + 1, next + 1});
     }
-    list->AddTriangles(nullptr, scratch.vertices, scratch.indices);
+    if (loopCount == 2) {
+        // A filled box's inside, in bands from one side of its outline to the other, each across the box. A fan from
+        // one corner would be slivers that each reach across it, and a software rasterizer pays for every tile that
+        // a triangle's bounds touch.
+        for (std::uint32_t right = 0, left = count - 1; right + 1 < left - 1; ++right, --left) {
+            const std::uint32_t a = right * 2 + 1, b = (right + 1) * 2 + 1, c = (left - 1) * 2 + 1, d = left * 2 + 1;
+            scratch.indices.insert(scratch.indices.end(), {a, b, c, a, c, d});
+        }
+    }
+    list->AddTriangles(cover.page, scratch.vertices, scratch.indices);
 }
 
 /// Enough that no chord strays a tenth of a pixel from its arc.
@@ -132,6 +145,10 @@ int Brush::SegmentsFor(float radius, float degrees) const {
     constexpr float kTolerance = 0.1f;
     const float radiansEach = std::sqrt(8 * kTolerance / std::max(radius * PixelsPerUnit(), 1.0f));
     return std::max(1, static_cast<int>(std::ceil(degrees * kDegToRad / radiansEach)));
+}
+
+bool Brush::IsClear(Color color) const {
+    return !(Shown(color).a > 0);
 }
 
 Color Brush::Shown(Color color) const {

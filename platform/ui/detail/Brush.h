@@ -53,6 +53,8 @@ private:
               const Gradient& gradient);
     int SegmentsFor(float radius, float degrees) const;
     Color Shown(Color color) const;
+    /// A shape that would not show is left out: a software rasterizer blends every pixel it covers all the same.
+    bool IsClear(Color color) const;
 
     DrawList* list;
     float worldScale;

@@ -142,6 +142,26 @@ TEST_F(WidgetTest, AnImagePaintsOnlyItsFilledPart) {
     ExpectNear(Painted().min, {200, 200}, 1);
 }
 
+TEST_F(WidgetTest, APanelAndItsWordsAreOneDrawAndAClearShapeIsNone) {
+    Object& panel = AddWidget(root, "Panel", anchor::kBottomLeft, {100, 100}, {300, 80}).Owner();
+    Image& back = panel.Add<Image>();
+    back.cornerRadius = 12;
+    AddStretchedWidget(panel, "Words", {10, 10}).Owner().Add<Text>().SetText("Tank empty");
+    Image& flash = AddStretchedWidget(root, "Flash").Owner().Add<Image>();
+    flash.color = kWhite.WithAlpha(0);
+
+    DrawList list;
+    canvas.Paint(list);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    ASSERT_TRUE(list.Batches()[0].texture);
+
+    const std::size_t shown = list.Indices().size();
+    flash.color.a = 0.5f;
+    list.Clear();
+    canvas.Paint(list);
+    EXPECT_GT(list.Indices().size(), shown);
+}
+
 TEST(IconTest, IsRasteredUprightWithItsCutOuts) {
     const auto coverage = Icon().Polygon({{0, 12}, {24, 12}, {24, 24}, {0, 24}}).Disc({18, 18}, 5).CutOut().Raster(2);
     EXPECT_THAT(coverage, ElementsAre(255, testing::Lt(40), 0, 0));
