@@ -140,9 +140,9 @@ void Brush::Band(std::span<const EdgePoint> points, float radius, Edge edge, boo
     list->AddTriangles(cover.page, scratch.vertices, scratch.indices);
 }
 
-/// Enough that no chord strays a tenth of a pixel from its arc.
+/// Enough that no chord strays a third of a pixel from its arc, which the edge's fade over a pixel hides.
 int Brush::SegmentsFor(float radius, float degrees) const {
-    constexpr float kTolerance = 0.1f;
+    constexpr float kTolerance = 0.3f;
     const float radiansEach = std::sqrt(8 * kTolerance / std::max(radius * PixelsPerUnit(), 1.0f));
     return std::max(1, static_cast<int>(std::ceil(degrees * kDegToRad / radiansEach)));
 }
