@@ -81,12 +81,14 @@ const SharedMaterial& PaintMaterial() {
     return material;
 }
 
-std::vector<MeshRenderer::StandIn> StandInsOf(const Model& model, std::span<const Distant> distances) {
+std::vector<MeshRenderer::StandIn> StandInsOf(const Model& model, std::span<const Distant> distances,
+                                              std::span<const Model> sources) {
     constexpr float kWorthSimplifying = 0.85f;
     std::vector<MeshRenderer::StandIn> standIns;
     std::size_t faces = model.faces.size();
-    for (const Distant& distant : distances) {
-        const Model simpler = model.Simplified(distant.cell);
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const Distant& distant = distances[i];
+        const Model simpler = (sources.empty() ? model : sources[i]).Simplified(distant.cell);
         if (simpler.faces.size() >= faces * kWorthSimplifying) continue;
         faces = simpler.faces.size();
         standIns.push_back({.mesh = ToMesh(simpler), .from = distant.from});

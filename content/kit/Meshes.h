@@ -24,8 +24,10 @@ struct Distant {
     float from;
     float cell;
 };
-/// The copies worth their memory, each with fewer than 85 % of the faces of the one before it.
-std::vector<MeshRenderer::StandIn> StandInsOf(const Model& model, std::span<const Distant> distances);
+/// The copies worth their memory, each with fewer than 85 % of the faces of the one before it. Given `sources`, one for
+/// each distance, each copy is made from its own: the model with some of its parts swapped for plainer ones.
+std::vector<MeshRenderer::StandIn> StandInsOf(const Model& model, std::span<const Distant> distances,
+                                              std::span<const Model> sources = {});
 
 // Materials that show the model's own colours. The default one is matt.
 

@@ -27,6 +27,33 @@ Color Turning(std::uint32_t seed) {
     return Lerp(kLeaf, kLeafAutumn, Share(seed) * 2 - 1);
 }
 
+/// Each of `far` stretched to the bounds of its fellow in `near`, so that nothing grows or shrinks where one takes over
+/// from the other.
+kit::Model Fitted(const kit::Model& model, const Bounds& want) {
+    const Bounds have = model.GetBounds();
+    const Vec3 scale = want.Size() / glm::max(have.Size(), Vec3(1e-3f));
+    return model.At(-have.Center()).Scaled(scale).At(want.Center());
+}
+
+Kinds Fitted(const Kinds& near, const Kinds& far) {
+    Kinds fitted;
+    for (std::size_t i = 0; i < near.size(); ++i) fitted.push_back(Fitted(far[i], near[i].GetBounds()));
+    return fitted;
+}
+
+/// Each oak's crowns as one far crown, on a trunk of three sides.
+Kinds OaksFromAfar() {
+    constexpr float kFork = 2.2f;
+    Kinds far;
+    for (std::size_t i = 0; i < Oaks().size(); ++i) {
+        const kit::Model& oak = Oaks()[i];
+        const Bounds crown = oak.Without([](const kit::Face& face) { return face.Center().y < kFork; }).GetBounds();
+        far.push_back(Fitted(FarOaks()[i], crown) +
+                      kit::TaperedRod({0, oak.GetBounds().min.y, 0}, {0, crown.min.y + 1, 0}, 0.42f, 0.26f, kBark, 3));
+    }
+    return far;
+}
+
 }  // namespace
 
 const Kinds& Pines() {
@@ -144,6 +171,16 @@ const Kinds& RedBoulders() {
     static const Kinds kinds =
         Grow([](std::uint32_t seed) { return models::Boulder(seed, Lerp(kClay, kSand, Share(seed) * 0.4f)); });
     return kinds;
+}
+
+StandIns StandInsFor(const Kinds& kinds) {
+    // A far pine has a fifth of a pine's faces and looks the same from the first copies' distance. A far oak has a
+    // fifth of an oak's, but its one crown is rounder than an oak's few, which shows nearer.
+    static const Kinds pines = Fitted(Pines(), FarPines());
+    static const Kinds oaks = OaksFromAfar();
+    if (&kinds == &Pines()) return {&pines, 130};
+    if (&kinds == &Oaks()) return {&oaks, 260};
+    return {};
 }
 
 }  // namespace ll::road::flora

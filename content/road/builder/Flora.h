@@ -30,4 +30,11 @@ const Kinds& Boulders();
 const Kinds& Outcrops();
 const Kinds& RedBoulders();
 
+/// Specimens drawn in place of a kind's from `from` m, one for each and each grown to its size.
+struct StandIns {
+    const Kinds* kinds = nullptr;  ///< null for a kind that is simple enough already
+    float from = 0;
+};
+StandIns StandInsFor(const Kinds& kinds);
+
 }  // namespace ll::road::flora

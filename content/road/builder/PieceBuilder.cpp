@@ -116,15 +116,19 @@ void PieceBuilder::Plant(const Model& model, const Spot& spot, float heading, So
 void PieceBuilder::Scatter(const Scattering& scattering) {
     struct Kind {
         const Model& model;
+        const Model* fromAfar;
+        float afarFrom;
         Model footprint;
         Vec3 reach;
         Bounds crown;
         Model skirt;
     };
     std::vector<Kind> kinds;
+    const flora::StandIns afar = flora::StandInsFor(scattering.kinds);
     for (const Model& model : scattering.kinds) {
         const bool isSolid = scattering.solid != Solid::None;
-        kinds.push_back({model, isSolid ? Footprint(model) : Model{}, model.GetBounds().max,
+        const Model* fromAfar = afar.kinds ? &(*afar.kinds)[kinds.size()] : nullptr;
+        kinds.push_back({model, fromAfar, afar.from, isSolid ? Footprint(model) : Model{}, model.GetBounds().max,
                          isSolid ? Overhead(model) : Bounds{}, isSolid ? Skirt(model, kVanTop) : Model{}});
     }
     // The noise seldom leaves 0.25..0.75.
@@ -145,11 +149,18 @@ void PieceBuilder::Scatter(const Scattering& scattering) {
             std::min(wanted, Headroom(place - kRight * (Sign(place.x) * kind.reach.x * wanted / 2)) / kind.reach.y);
         if (scale < wanted * kStunted || !IsFree(place, scattering.detail)) continue;
 
-        Model& batch = BatchAt(BatchFor(scattering.detail, spot), spot.z);
+        const Batch batchOf = BatchFor(scattering.detail, spot);
+        Stretch& stretch = StretchAt(spot.z);
+        Model& batch = stretch.batches[batchOf];
         if (scattering.detail == Detail::Grass) {
             batch.Add(Tinted(kind.model, ground.ColorAt(spot)), place, turn, scale);
         } else {
+            const std::size_t first = batch.faces.size();
             batch.Add(kind.model, place, turn, scale);
+            if (kind.fromAfar) {
+                StandIn& standIn = stretch.standIns[batchOf].emplace_back(first, batch.faces.size(), kind.afarFrom);
+                standIn.model.Add(*kind.fromAfar, place, turn, scale);
+            }
         }
         if (scattering.solid == Solid::None || ground.BeyondFence(spot) > kOutOfReach) continue;
         obstacles.Add(kind.footprint, place, turn, scale);
@@ -327,8 +338,27 @@ void PieceBuilder::Wall(const Vec3& from, const Vec3& to) {
     bounds.AddQuad(from + below, from + above, to + above, to + below, kWhite);
 }
 
+PieceBuilder::Stretch& PieceBuilder::StretchAt(float z) {
+    return stretches[static_cast<std::size_t>(Clamp(z, 0, Length()) / kStretchLength)];
+}
+
 Model& PieceBuilder::BatchAt(Batch batch, float z) {
-    return stretches[static_cast<std::size_t>(Clamp(z, 0, Length()) / kStretchLength)][batch];
+    return StretchAt(z).batches[batch];
+}
+
+Model PieceBuilder::FromAfar(const Stretch& stretch, Batch batch, float distance) {
+    const Model& whole = stretch.batches[batch];
+    Model afar;
+    std::size_t next = 0;
+    for (const StandIn& standIn : stretch.standIns[batch]) {
+        if (standIn.from > distance) continue;
+        afar.faces.insert(afar.faces.end(), whole.faces.begin() + static_cast<std::ptrdiff_t>(next),
+                          whole.faces.begin() + static_cast<std::ptrdiff_t>(standIn.first));
+        afar += standIn.model;
+        next = standIn.end;
+    }
+    afar.faces.insert(afar.faces.end(), whole.faces.begin() + static_cast<std::ptrdiff_t>(next), whole.faces.end());
+    return afar;
 }
 
 void PieceBuilder::Spread(Batch batch, const Model& model) {

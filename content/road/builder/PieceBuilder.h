@@ -84,13 +84,25 @@ public:
 
 private:
     enum Batch { kGround, kPaint, kWater, kBlades, kNear, kFences, kMiddle, kFar, kBatchCount };
-    using Stretch = std::array<kit::Model, kBatchCount>;
+    /// A run of a batch's faces, and what is drawn in their place in its copies from `from` m.
+    struct StandIn {
+        std::size_t first = 0, end = 0;
+        float from = 0;
+        kit::Model model;
+    };
+    struct Stretch {
+        std::array<kit::Model, kBatchCount> batches;
+        std::array<std::vector<StandIn>, kBatchCount> standIns;
+    };
     struct Circle {
         Vec3 center;
         float radius = 0;
     };
 
     kit::Model& BatchAt(Batch batch, float z);
+    Stretch& StretchAt(float z);
+    /// The batch with its stand-ins from `distance` in their runs' places.
+    static kit::Model FromAfar(const Stretch& stretch, Batch batch, float distance);
     void Spread(Batch batch, const kit::Model& model);
     void Place(const kit::Model& model, const Vec3& position, const Quat& rotation, Solid solid,
                bool withSkirt = false);

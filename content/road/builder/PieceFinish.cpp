@@ -183,10 +183,17 @@ void PieceBuilder::AddGroundCover() {
 void PieceBuilder::BakeChunks() {
     for (const Stretch& stretch : stretches) {
         const auto add = [&](Batch batch, PiecePlan::Chunk chunk) {
-            const Model& model = stretch[batch];
+            const Model& model = stretch.batches[batch];
             if (model.IsEmpty()) return;
             chunk.mesh = batch == kBlades ? ToGrassMesh(model) : ToMesh(model);
-            if (batch == kMiddle || batch == kFar) chunk.standIns = kit::StandInsOf(model, kDistant);
+            if (batch == kMiddle || batch == kFar) {
+                std::vector<Model> sources;
+                if (!stretch.standIns[batch].empty()) {
+                    for (const kit::Distant& distant : kDistant)
+                        sources.push_back(FromAfar(stretch, batch, distant.from));
+                }
+                chunk.standIns = kit::StandInsOf(model, kDistant, sources);
+            }
             if (chunk.castsShadows) chunk.shadowMesh = kit::ToShadowMesh({model}, kSceneryShadowCell);
             plan.chunks.push_back(std::move(chunk));
         };

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/road/Pieces.h"
+#include "content/road/builder/Flora.h"
 #include "content/road/builder/Pass.h"
 #include "game/player/items/Items.h"
 #include "game/road/House.h"
@@ -242,6 +243,22 @@ TEST_P(EachPiece, JoinsUnseenAndCanBeDrivenAndSearched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, EachPiece, testing::ValuesIn(EveryPiece()));
+
+TEST(Flora, PinesAndOaksStandInForThemselvesFromAfarAtTheirOwnSize) {
+    for (const flora::Kinds* kinds : {&flora::Pines(), &flora::Oaks()}) {
+        const flora::StandIns afar = flora::StandInsFor(*kinds);
+        ASSERT_TRUE(afar.kinds);
+        ASSERT_EQ(afar.kinds->size(), kinds->size());
+        for (std::size_t i = 0; i < kinds->size(); ++i) {
+            const kit::Model &near = (*kinds)[i], &far = (*afar.kinds)[i];
+            const Bounds nearBounds = near.GetBounds(), farBounds = far.GetBounds();
+            EXPECT_LT(Length(farBounds.min - nearBounds.min), 0.1f) << i;
+            EXPECT_LT(Length(farBounds.max - nearBounds.max), 0.1f) << i;
+            EXPECT_LT(far.faces.size() * 3, near.faces.size()) << i;
+        }
+    }
+    EXPECT_FALSE(flora::StandInsFor(flora::FarPines()).kinds);
+}
 
 TEST(StartYard, HoldsItsStoryWithinReachUntilTheGateGoes) {
     TestWorld test;
