@@ -77,6 +77,17 @@ Model FarPine(std::uint32_t seed) {
             tier(1.2f, height * 0.58f, height, needles.Shaded(1.1f))};
 }
 
+Model FarthestPine(std::uint32_t seed) {
+    RandomSource random(seed);
+    const Color needles = Lerp(kPine, kPineLight, random.Value());
+    const float height = random.Range(8.0f, 11.5f);
+    const auto tier = [](float radius, float from, float to, const Color& color) {
+        return Loft({RingAtY(Ellipse(Vec2(radius), 5), from), RingAtY(Ellipse({}, 5), to)}, color, Ends::Open);
+    };
+    return {tier(2.5f, kRootDepth, height * 0.7f, needles.Shaded(0.9f)),
+            tier(1.5f, height * 0.42f, height, needles.Shaded(1.05f)).Turned(0, 36, 0)};
+}
+
 Model Oak(std::uint32_t seed, const Color& leaves) {
     RandomSource random(seed);
     const Vec3 fork{random.Range(-0.3f, 0.3f), 2.3f, random.Range(-0.3f, 0.3f)};

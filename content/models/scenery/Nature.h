@@ -10,6 +10,8 @@ namespace ll::models {
 kit::Model Pine(std::uint32_t seed);
 /// The pine for far hillsides, in a fifth of the faces.
 kit::Model FarPine(std::uint32_t seed);
+/// Two tiers instead of three, for a pine a few pixels tall.
+kit::Model FarthestPine(std::uint32_t seed);
 /// A broad crown, about 7 m.
 kit::Model Oak(std::uint32_t seed, const Color& leaves);
 kit::Model FarOak(std::uint32_t seed, const Color& leaves);

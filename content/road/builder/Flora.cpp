@@ -174,11 +174,14 @@ const Kinds& RedBoulders() {
 }
 
 StandIns StandInsFor(const Kinds& kinds) {
-    // A far pine has a fifth of a pine's faces and looks the same from the first copies' distance. A far oak has a
-    // fifth of an oak's, but its one crown is rounder than an oak's few, which shows nearer.
+    // A far pine has a fifth of a pine's faces and looks the same from the first copies' distance, and two of its three
+    // tiers are enough once it is a few pixels tall. A far oak has a fifth of an oak's faces, but its one crown is
+    // rounder than an oak's few, which shows nearer.
     static const Kinds pines = Fitted(Pines(), FarPines());
+    static const Kinds farPines = Fitted(FarPines(), Grow(models::FarthestPine));
     static const Kinds oaks = OaksFromAfar();
     if (&kinds == &Pines()) return {&pines, 130};
+    if (&kinds == &FarPines()) return {&farPines, 260};
     if (&kinds == &Oaks()) return {&oaks, 260};
     return {};
 }

@@ -244,20 +244,24 @@ TEST_P(EachPiece, JoinsUnseenAndCanBeDrivenAndSearched) {
 
 INSTANTIATE_TEST_SUITE_P(Road, EachPiece, testing::ValuesIn(EveryPiece()));
 
-TEST(Flora, PinesAndOaksStandInForThemselvesFromAfarAtTheirOwnSize) {
-    for (const flora::Kinds* kinds : {&flora::Pines(), &flora::Oaks()}) {
-        const flora::StandIns afar = flora::StandInsFor(*kinds);
+TEST(Flora, TreesStandInForThemselvesFromAfarAtTheirOwnSize) {
+    const struct {
+        const flora::Kinds& kinds;
+        float mostFaces;  ///< of the tree's own
+    } cases[] = {{flora::Pines(), 0.33f}, {flora::Oaks(), 0.33f}, {flora::FarPines(), 0.7f}};
+    for (const auto& [kinds, mostFaces] : cases) {
+        const flora::StandIns afar = flora::StandInsFor(kinds);
         ASSERT_TRUE(afar.kinds);
-        ASSERT_EQ(afar.kinds->size(), kinds->size());
-        for (std::size_t i = 0; i < kinds->size(); ++i) {
-            const kit::Model &near = (*kinds)[i], &far = (*afar.kinds)[i];
+        ASSERT_EQ(afar.kinds->size(), kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const kit::Model &near = kinds[i], &far = (*afar.kinds)[i];
             const Bounds nearBounds = near.GetBounds(), farBounds = far.GetBounds();
             EXPECT_LT(Length(farBounds.min - nearBounds.min), 0.1f) << i;
             EXPECT_LT(Length(farBounds.max - nearBounds.max), 0.1f) << i;
-            EXPECT_LT(far.faces.size() * 3, near.faces.size()) << i;
+            EXPECT_LE(static_cast<float>(far.faces.size()), static_cast<float>(near.faces.size()) * mostFaces) << i;
         }
     }
-    EXPECT_FALSE(flora::StandInsFor(flora::FarPines()).kinds);
+    EXPECT_FALSE(flora::StandInsFor(flora::Bushes()).kinds);
 }
 
 TEST(StartYard, HoldsItsStoryWithinReachUntilTheGateGoes) {
