@@ -65,27 +65,38 @@ Model Pine(std::uint32_t seed) {
     return pine.Varied(0.05f, seed);
 }
 
-Model FarPine(std::uint32_t seed) {
+namespace {
+
+/// A far pine's colour and height, which its plainer copy shares.
+struct FarPineLook {
+    Color needles;
+    float height;
+};
+
+FarPineLook FarPineLookOf(std::uint32_t seed) {
     RandomSource random(seed);
     const Color needles = Lerp(kPine, kPineLight, random.Value());
-    const float height = random.Range(8.0f, 11.5f);
-    const auto tier = [](float radius, float from, float to, const Color& color) {
-        return Loft({RingAtY(Ellipse(Vec2(radius), 5), from), RingAtY(Ellipse({}, 5), to)}, color, Ends::Open);
-    };
-    return {tier(2.6f, kRootDepth, height * 0.62f, needles.Shaded(0.88f)),
-            tier(1.9f, height * 0.3f, height * 0.82f, needles).Turned(0, 36, 0),
-            tier(1.2f, height * 0.58f, height, needles.Shaded(1.1f))};
+    return {needles, random.Range(8.0f, 11.5f)};
+}
+
+/// An open cone of five sides from `from` up to its tip at `to`.
+Model Tier(float radius, float from, float to, const Color& color) {
+    return Loft({RingAtY(Ellipse(Vec2(radius), 5), from), RingAtY(Ellipse({}, 5), to)}, color, Ends::Open);
+}
+
+}  // namespace
+
+Model FarPine(std::uint32_t seed) {
+    const auto [needles, height] = FarPineLookOf(seed);
+    return {Tier(2.6f, kRootDepth, height * 0.62f, needles.Shaded(0.88f)),
+            Tier(1.9f, height * 0.3f, height * 0.82f, needles).Turned(0, 36, 0),
+            Tier(1.2f, height * 0.58f, height, needles.Shaded(1.1f))};
 }
 
 Model FarthestPine(std::uint32_t seed) {
-    RandomSource random(seed);
-    const Color needles = Lerp(kPine, kPineLight, random.Value());
-    const float height = random.Range(8.0f, 11.5f);
-    const auto tier = [](float radius, float from, float to, const Color& color) {
-        return Loft({RingAtY(Ellipse(Vec2(radius), 5), from), RingAtY(Ellipse({}, 5), to)}, color, Ends::Open);
-    };
-    return {tier(2.5f, kRootDepth, height * 0.7f, needles.Shaded(0.9f)),
-            tier(1.5f, height * 0.42f, height, needles.Shaded(1.05f)).Turned(0, 36, 0)};
+    const auto [needles, height] = FarPineLookOf(seed);
+    return {Tier(2.5f, kRootDepth, height * 0.7f, needles.Shaded(0.9f)),
+            Tier(1.5f, height * 0.42f, height, needles.Shaded(1.05f)).Turned(0, 36, 0)};
 }
 
 Model Oak(std::uint32_t seed, const Color& leaves) {
