@@ -1,8 +1,10 @@
-// Frames of the game at 1280x720 with its HUD. Reading the picture back stands in for handing it to the screen.
+// Frames of the game at 1280x720 with its HUD. Reading each picture back, or composing it on another thread, stands in
+// for handing it to the screen.
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <numeric>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -58,7 +60,8 @@ BENCHMARK(DrawYard)->DenseRange(0, 3)->Iterations(60)->UseRealTime()->MeasurePro
     benchmark::kMillisecond);
 
 /// Every frame of the robot's drive from the yard, at the default quality. As in the game, a frame does not wait for
-/// the road being built beside it, as a headless world's frames do.
+/// the road being built beside it, as a headless world's frames do, and in software another thread composes each
+/// frame while the next is drawn.
 void DrawDrive(benchmark::State& state, int missionID, double metres) {
     World world({.headless = false});
     InstallContent();
@@ -69,13 +72,19 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     TakeScreenshot();
     if (!robot.Board()) return state.SkipWithError(robot.Trouble().c_str());
 
+    ContextThread* const presenter = OffScreenPresenter();
     std::vector<double> milliseconds, busy;
     double triangles = 0, shadowTriangles = 0, draws = 0;
     robot.runFrame = [&] {
         const auto start = std::chrono::steady_clock::now();
         const double busyFrom = ThreadMilliseconds();
         world.RunFrame(kFrame);
-        OffScreenRenderer().DrawToPictures([](const Texture& shown) { benchmark::DoNotOptimize(shown.bytes.data()); });
+        if (presenter) {
+            OffScreenRenderer().DrawToWindow(*presenter, [] {});
+        } else {
+            OffScreenRenderer().DrawToPictures(
+                [](const Texture& shown) { benchmark::DoNotOptimize(shown.bytes.data()); });
+        }
         busy.push_back(ThreadMilliseconds() - busyFrom);
         const Renderer::Statistics drawn = OffScreenRenderer().GetStatistics();
         triangles += static_cast<double>(drawn.triangles);
@@ -96,6 +105,7 @@ void DrawDrive(benchmark::State& state, int missionID, double metres) {
     state.counters["mean_triangles"] = triangles / frames;
     state.counters["mean_shadow_triangles"] = shadowTriangles / frames;
     state.counters["mean_draws"] = draws / frames;
+    state.counters["mean_ms"] = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / frames;
     state.counters["median_ms"] = percentile(0.5);
     state.counters["median_busy_ms"] = Median(busy);
     state.counters["p95_ms"] = percentile(0.95);

@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -19,7 +20,15 @@ constexpr int kHiddenFrameRate = 20;
 
 }  // namespace
 
-Host::Host(const std::string& title, Vec2 windowSize) : window(title, windowSize, Window::Kind::OnScreen) {}
+Host::Host(const std::string& title, Vec2 windowSize) : window(title, windowSize, Window::Kind::OnScreen) {
+    if (!Renderer::IsSoftware()) return;
+    try {
+        presenter.emplace(window);
+        presenter->Run([this] { window.WaitForScreen(); });
+    } catch (const std::runtime_error&) {
+        // Then this thread presents too, as with a graphics card.
+    }
+}
 
 void Host::Run(World& world) {
     if (!Renderer::IsSoftware()) Quality::SetLevel(Quality::kHigh);
@@ -36,11 +45,16 @@ void Host::Run(World& world) {
             world.RunFrame(Seconds(frameStart - lastFrame).count());
             input.ApplyCursor();
             // The window keeps the last scene's picture until the new one has started.
-            if (!world.ChangedSceneInLastFrame()) renderer.DrawToWindow([&] { window.Present(); });
+            if (!world.ChangedSceneInLastFrame()) Draw();
         }
         lastFrame = frameStart;
         WaitForNextFrame(frameStart);
     }
+}
+
+void Host::Draw() {
+    const auto show = [this] { window.Present(); };
+    presenter ? renderer.DrawToWindow(*presenter, show) : renderer.DrawToWindow(show);
 }
 
 void Host::Handle(const SDL_Event& event, World& world) {

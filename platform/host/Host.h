@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
+#include "platform/host/SharedContextThread.h"
 #include "platform/host/Window.h"
 #include "platform/render/Renderer.h"
 
@@ -26,11 +28,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void Draw();
     void Handle(const SDL_Event& event, World& world);
     void WaitForNextFrame(Clock::time_point frameStart) const;
 
     Window window;
     Renderer renderer;
+    /// In software only, where the drawing thread sets up every triangle.
+    std::optional<SharedContextThread> presenter;
     bool hidden = false;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/host/Screenshot.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/World.h"
+#include "platform/host/SharedContextThread.h"
 #include "platform/host/Window.h"
 
 namespace ll {
@@ -20,17 +22,38 @@ private:
     Vec2 usualSize;
 };
 
-}  // namespace
+struct Studio {
+    Window window{"", {16, 16}, Window::Kind::OffScreen};
+    Renderer renderer;
+    /// What the presenter draws into, as large as a window.
+    std::optional<Window> stage;
+    std::optional<SharedContextThread> presenter;
+};
 
-Renderer& OffScreenRenderer() {
-    struct Studio {
-        Window window{"", {16, 16}, Window::Kind::OffScreen};
-        Renderer renderer;
-    };
+Studio& TheStudio() {
     // Never destroyed: by the time statics are, the driver may have shut down.
     static Studio* const studio = new Studio;
     studio->window.MakeCurrent();
-    return studio->renderer;
+    return *studio;
+}
+
+}  // namespace
+
+Renderer& OffScreenRenderer() {
+    return TheStudio().renderer;
+}
+
+ContextThread* OffScreenPresenter() {
+    Studio& studio = TheStudio();
+    if (!studio.stage) {
+        studio.stage.emplace("", Vec2(1280, 720), Window::Kind::OffScreen);
+        studio.window.MakeCurrent();
+        try {
+            studio.presenter.emplace(*studio.stage);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    return studio.presenter ? &*studio.presenter : nullptr;
 }
 
 Texture TakeScreenshot(int width, int height) {

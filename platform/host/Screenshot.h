@@ -18,4 +18,7 @@ void SaveScreenshot(const std::string& path, int width = 0, int height = 0);
 /// The renderer behind the screenshots, for its statistics.
 Renderer& OffScreenRenderer();
 
+/// Composes that renderer's frames on a thread of its own, as a window's are in software. Null if the driver cannot.
+ContextThread* OffScreenPresenter();
+
 }  // namespace ll

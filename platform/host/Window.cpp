@@ -84,7 +84,11 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
 
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
-    // Wait for the screen, but not when a frame is late already.
+    WaitForScreen();
+}
+
+void Window::WaitForScreen() const {
+    // But not when a frame is late already.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
@@ -106,6 +110,26 @@ Vec2 Window::PixelSize() const {
 
 void Window::MakeCurrent() const {
     SDL_GL_MakeCurrent(window, context);
+}
+
+void* Window::NewSharedContext() const {
+    SDL_Window* const currentWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext const current = SDL_GL_GetCurrentContext();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    void* shared = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(currentWindow, current);
+    if (!shared)
+        throw std::runtime_error(std::string("A second OpenGL ES context could not be made: ") + SDL_GetError());
+    return shared;
+}
+
+bool Window::MakeCurrent(void* sharedContext) const {
+    return SDL_GL_MakeCurrent(window, sharedContext) == 0;
+}
+
+void Window::DeleteContext(void* sharedContext) const {
+    SDL_GL_DeleteContext(sharedContext);
 }
 
 void Window::Present() const {

@@ -27,7 +27,16 @@ public:
     Vec2 PixelSize() const;
 
     void MakeCurrent() const;
+    /// A context for this window that shares the objects of the one current on the calling thread, which stays
+    /// current, for another thread to make current. The caller deletes it before the window closes.
+    void* NewSharedContext() const;
+    /// With this window, on the calling thread; null makes none current. EGL lets a window be current on one thread
+    /// only.
+    bool MakeCurrent(void* sharedContext) const;
+    void DeleteContext(void* sharedContext) const;
     void Present() const;
+    /// Makes `Present` wait for the screen's refresh, with the calling thread's context.
+    void WaitForScreen() const;
 
 private:
     [[noreturn]] void Fail(const std::string& what);

@@ -1,11 +1,12 @@
 #include "platform/render/Renderer.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
 #include "platform/render/Camera.h"
 #include "platform/render/detail/AirShader.h"
-#include "platform/render/detail/EdgeFilter.h"
+#include "platform/render/detail/Composition.h"
 #include "platform/render/detail/OutlinePass.h"
 #include "platform/render/detail/RenderTarget.h"
 #include "platform/render/detail/ShadowMap.h"
@@ -29,6 +30,34 @@ const RenderTarget& Fitted(std::optional<RenderTarget>& target, int samples, Ren
     return *target;
 }
 
+/// What a frame is drawn into before it is composed.
+struct Frame {
+    Frame() = default;
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    ~Frame() { Forget(); }
+
+    const RenderTarget& Picture() const { return scene->Samples() > 1 ? *resolved : *scene; }
+    void Forget() {
+        if (drawn) glDeleteSync(drawn);
+        drawn = nullptr;
+    }
+
+    std::optional<RenderTarget> scene;
+    std::optional<RenderTarget> resolved;  ///< the scene's samples, if it has several
+    std::optional<RenderTarget> overlay;   ///< the widgets
+    bool smoothsEdges = false;
+    /// Once the frame is flushed, for other contexts to wait on.
+    GLsync drawn = nullptr;
+};
+
+/// Until what was flushed before `fence` was set is done, whichever context set it.
+void WaitFor(GLsync fence) {
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    while (glClientWaitSync(fence, 0, kSecond) == GL_TIMEOUT_EXPIRED) {
+    }
+}
+
 std::size_t TrianglesIn(std::span<const DrawItem> items) {
     std::size_t indices = 0;
     for (const DrawItem& item : items) indices += item.indexCount;
@@ -39,23 +68,31 @@ std::size_t TrianglesIn(std::span<const DrawItem> items) {
 
 class Renderer::Passes {
 public:
-    /// `showLast` is called before anything is drawn into `destination`.
-    void DrawFrame(GLuint destination, const std::function<void()>& showLast = nullptr) {
+    /// `showLast` is called before anything is drawn into the frame. `paced` flushes the triangles in lots, for a
+    /// frame that is composed on this thread.
+    void DrawFrame(Frame& frame, const std::function<void()>& showLast, bool paced) {
         handOver = showLast;
         if (const Camera* camera = Camera::Main()) {
-            DrawWorld(*camera, destination);
+            DrawWorld(*camera, frame, paced ? pacer : unpaced);
         } else {
             HandOver();
-            glBindFramebuffer(GL_FRAMEBUFFER, destination);
+            Fitted(frame.scene, 1, RenderTarget::Depth::With).Bind();
             glClear(GL_COLOR_BUFFER_BIT);
+            frame.smoothsEdges = false;
         }
-        HandOver();
-        glBindFramebuffer(GL_FRAMEBUFFER, destination);
-        glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
+        Fitted(frame.overlay, 1, RenderTarget::Depth::Without).Bind();
+        glClear(GL_COLOR_BUFFER_BIT);
         if (WarmsUp()) WarmUpScreen(flat);
         flat.PaintScreen(World::Current().ScreenSize());
         cache.FreeUnused();
         if (framesOfNewLook > 0) --framesOfNewLook;
+    }
+
+    /// Reads nothing of the world, so it may run on another thread.
+    void Compose(const Frame& frame, GLuint destination) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, destination);
+        glViewport(0, 0, frame.overlay->Size().x, frame.overlay->Size().y);
+        composition.Draw(frame.Picture(), *frame.overlay, frame.smoothsEdges);
     }
 
     /// Frames must come evenly; a single picture must only be whole.
@@ -64,6 +101,9 @@ public:
     bool framePending = false;
     GpuCache cache;
     DrawQueue queue;
+    /// Drawn in turn when another thread composes them, so that it reads one while the other is drawn.
+    std::array<Frame, 2> frames;
+    int nextFrame = 0;
     std::optional<RenderTarget> picture;
 
 private:
@@ -76,46 +116,39 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    void DrawWorld(const Camera& camera, GLuint destination) {
+    void DrawWorld(const Camera& camera, Frame& frame, FlushPacer& flushes) {
         const QualityLevel* quality = &Quality::Current();
         const Atmosphere& atmosphere = Environment::Current();
         FollowLook({quality, atmosphere, camera.postProcessing});
         const View view(camera, atmosphere.fogEnd);
         ChooseLamps(view, quality->maxLights, lamps);
-        FrameUniforms frame(lamps);
-        shadows->Aim(view, atmosphere.TowardsSun(), frame);
-        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
-        glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+        FrameUniforms uniforms(lamps);
+        shadows->Aim(view, atmosphere.TowardsSun(), uniforms);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameBlock);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
 
         queue.Fill(view, Occlusion(view), shadows->Reach(), lamps, cache, inRealTime && framesOfNewLook == 0);
-        shadows->Draw(queue.shadowCasters, pacer);
+        shadows->Draw(queue.shadowCasters, flushes);
         HandOver();
 
         const int samples = camera.postProcessing ? quality->samples : 1;
-        Fitted(scene, samples, RenderTarget::Depth::With).Bind();
+        const RenderTarget& scene = Fitted(frame.scene, samples, RenderTarget::Depth::With);
+        scene.Bind();
         if (WarmsUp()) WarmUpScene(view, cache, *surfaces, flat, outlines);
-        DrawScene(view, atmosphere);
-
-        if (samples > 1) {
-            // Samples can be resolved only into their own format, which the window's need not be.
-            scene->CopyTo(Fitted(resolved, 1, RenderTarget::Depth::Without).Framebuffer());
-            resolved->CopyTo(destination);
-        } else if (camera.postProcessing && quality->filtersEdges) {
-            glBindFramebuffer(GL_FRAMEBUFFER, destination);
-            edges.Draw(*scene);
-        } else {
-            scene->CopyTo(destination);
-        }
+        DrawScene(view, atmosphere, flushes);
+        // Samples can be resolved only into their own format, which the window's need not be.
+        if (samples > 1) scene.CopyTo(Fitted(frame.resolved, 1, RenderTarget::Depth::Without).Framebuffer());
+        frame.smoothsEdges = samples == 1 && camera.postProcessing && quality->filtersEdges;
     }
 
-    void DrawScene(const View& view, const Atmosphere& atmosphere) {
+    void DrawScene(const View& view, const Atmosphere& atmosphere, FlushPacer& flushes) {
         DrawState{}.Apply();
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        surfaces->Draw(view, queue.opaque, pacer);
+        surfaces->Draw(view, queue.opaque, flushes);
         sky->Draw(view);
         surfaces->DrawDecals(view, queue.opaque);
         flat.PaintWorld(view);
-        surfaces->Draw(view, queue.transparent, pacer);
+        surfaces->Draw(view, queue.transparent, flushes);
         sprites.DrawParticles(view, atmosphere);
         sprites.DrawFlares(view);
         outlines.Draw(view);
@@ -144,18 +177,17 @@ private:
     Look look;
     std::function<void()> handOver;
     int framesOfNewLook = 0;
-    GlBuffer frameUniforms;
+    GlBuffer frameBlock;
     std::vector<Lamp> lamps;
-    std::optional<RenderTarget> scene;
-    std::optional<RenderTarget> resolved;
     std::optional<ShadowMap> shadows;
     std::optional<SurfacePass> surfaces;
     std::optional<SkyPass> sky;
     FlatPass flat{cache};
     SpritePass sprites{flat};
     OutlinePass outlines{cache};
-    EdgeFilter edges;
+    Composition composition;
     FlushPacer pacer{IsSoftware()};
+    FlushPacer unpaced{false};
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
@@ -164,8 +196,28 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(const std::function<void()>& show) {
     passes->inRealTime = true;
-    passes->DrawFrame(0, show);
+    Frame& frame = passes->frames[0];
+    passes->DrawFrame(frame, show, true);
+    passes->Compose(frame, 0);
     passes->framePending = true;
+}
+
+void Renderer::DrawToWindow(ContextThread& presenter, std::function<void()> show) {
+    passes->inRealTime = true;
+    Frame& frame = passes->frames[passes->nextFrame];
+    passes->nextFrame = 1 - passes->nextFrame;
+    // The presenter read this frame's pictures two frames ago.
+    frame.Forget();
+    // Its filling threads catch up during the next frame, so flushing this one early would gain nothing.
+    passes->DrawFrame(frame, nullptr, false);
+    frame.drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Another context waits only for what this one has flushed.
+    glFlush();
+    presenter.Run([&passes = *passes, &frame, drawn = frame.drawn, show = std::move(show)] {
+        WaitFor(drawn);
+        passes.Compose(frame, 0);
+        show();
+    });
 }
 
 void Renderer::DrawToPictures(const std::function<void(const Texture&)>& show) {
@@ -177,7 +229,10 @@ void Renderer::DrawToPictures(const std::function<void(const Texture&)>& show) {
         passes->framePending = false;
     }
     const RenderTarget& target = Fitted(picture, 1, RenderTarget::Depth::Without);
-    passes->DrawFrame(target.Framebuffer(), [&] { show(target.Read()); });
+    Frame& frame = passes->frames[0];
+    passes->DrawFrame(
+        frame, [&] { show(target.Read()); }, true);
+    passes->Compose(frame, target.Framebuffer());
     passes->framePending = true;
 }
 
@@ -185,7 +240,9 @@ Texture Renderer::DrawToPicture() {
     passes->inRealTime = false;
     passes->framePending = false;
     const RenderTarget& picture = Fitted(passes->picture, 1, RenderTarget::Depth::Without);
-    passes->DrawFrame(picture.Framebuffer());
+    Frame& frame = passes->frames[0];
+    passes->DrawFrame(frame, nullptr, true);
+    passes->Compose(frame, picture.Framebuffer());
     return picture.Read();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/render/ContextThread.h"
 #include "platform/render/Texture.h"
 
 namespace ll {
@@ -25,6 +26,11 @@ public:
     /// shadows are laid. A software rasteriser finishes the old picture meanwhile, where it would otherwise keep the
     /// drawing thread waiting at the end of each frame. Nothing is shown on the first call.
     void DrawToWindow(const std::function<void()>& show);
+    /// Draws a frame and leaves `presenter` to compose it in the window and call `show`, while the caller goes on to
+    /// the next. A software driver sets up triangles on the calling thread and fills them in on its own threads, and
+    /// this way the drawing thread never waits for them to finish a picture. Wait for the presenter before this
+    /// renderer draws in any other way.
+    void DrawToWindow(ContextThread& presenter, std::function<void()> show);
     /// The same off screen: `show` is handed the frame before, read back.
     void DrawToPictures(const std::function<void(const Texture&)>& show);
     /// One whole picture.

@@ -40,6 +40,7 @@ enum Attribute : GLuint { kPosition, kNormal, kColor, kUv };
 inline constexpr GLuint kFrameBlock = 0;
 inline constexpr GLint kPictureUnit = 0;
 inline constexpr GLint kShadowUnit = 1;
+inline constexpr GLint kOverlayUnit = 2;
 
 /// Enables an attribute of the bound buffer. Integer components are normalised.
 void DescribeAttribute(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset);

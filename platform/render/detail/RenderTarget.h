@@ -14,6 +14,7 @@ public:
 
     bool Matches(glm::ivec2 pixels, int samplesWanted) const { return size == pixels && samples == samplesWanted; }
     glm::ivec2 Size() const { return size; }
+    int Samples() const { return samples; }
     GLuint Framebuffer() const { return framebuffer; }
     void Bind() const;
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, colorTexture); }

@@ -9,6 +9,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
+#include "platform/render/detail/Gl.h"
 #include "tests/platform/render/Stage.h"
 
 namespace ll {
@@ -429,6 +430,37 @@ TEST_F(Picture, FramesInTurnShowTheFrameBeforeAndSurviveANewScreenSize) {
     EXPECT_TRUE(Shows(middleOf(TakeScreenshot()), kPureGreen));
     draw(kPureRed);
     EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(Picture, FramesComposedOnAnotherThreadComeWholeAndInTurnWithTheWidgetsOver) {
+    ContextThread* const presenter = OffScreenPresenter();
+    ASSERT_NE(presenter, nullptr);
+    MeshRenderer& box = AddBox({0, 0, 5}, Vec3(4), Plain(kPureGreen));
+    Object::Create("Veil").Add<Poster>().paint = [](DrawList& list) {
+        AddRectangle(list, nullptr, {0, 0}, {320, 180}, {1, 1, 1, 0.5f});
+    };
+    // Read on the presenter's thread, from what it composed.
+    std::vector<Color> shown;
+    const auto draw = [&](const Color& color) {
+        box.SetMaterial(Plain(color));
+        OffScreenRenderer().DrawToWindow(*presenter, [&shown] {
+            std::uint8_t pixel[4] = {};
+            glReadPixels(160, 90, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            shown.push_back(Color(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1));
+        });
+    };
+    const std::vector<Color> colors{kPureGreen, kPureRed, kPureBlue, kPureGreen};
+    for (const Color& color : colors) draw(color);
+    presenter->Wait();
+
+    ASSERT_EQ(shown.size(), colors.size());
+    for (std::size_t frame = 0; frame < colors.size(); ++frame) {
+        // Half the veil's white over the box.
+        const Color& box = colors[frame];
+        const Color veiled(0.5f + box.r / 2, 0.5f + box.g / 2, 0.5f + box.b / 2, 1);
+        const Color& seen = shown[frame];
+        EXPECT_TRUE(Shows(seen, veiled)) << frame << ": " << seen.r << ", " << seen.g << ", " << seen.b;
+    }
 }
 
 TEST_F(Picture, SavingWritesAPngOrThrows) {
