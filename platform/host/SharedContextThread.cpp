@@ -2,15 +2,22 @@
 
 #include <stdexcept>
 
+#include <SDL.h>
+
 namespace ll {
 
-SharedContextThread::SharedContextThread(const Window& window)
-    : window(window), context(window.NewSharedContext()), thread([this] { Serve(); }) {
+SharedContextThread::SharedContextThread(const Window& window) : window(window), context(window.NewSharedContext()) {
+    // SDL keeps the current context for each thread, and frees what it keeps only for threads that it started.
+    const auto serve = [](void* self) {
+        static_cast<SharedContextThread*>(self)->Serve();
+        return 0;
+    };
+    thread = SDL_CreateThread(serve, "Shared context", this);
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return state != State::Starting; });
-    if (state == State::Serving) return;
+    changed.wait(lock, [this] { return !thread || state != State::Starting; });
+    if (thread && state == State::Serving) return;
     lock.unlock();
-    thread.join();
+    if (thread) SDL_WaitThread(thread, nullptr);
     window.DeleteContext(context);
     throw std::runtime_error("The window cannot be drawn into from a second thread");
 }
@@ -22,7 +29,7 @@ SharedContextThread::~SharedContextThread() {
         state = State::Stopping;
     }
     changed.notify_all();
-    thread.join();
+    SDL_WaitThread(thread, nullptr);
     window.DeleteContext(context);
 }
 

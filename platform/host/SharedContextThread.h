@@ -2,10 +2,11 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "platform/host/Window.h"
 #include "platform/render/ContextThread.h"
+
+struct SDL_Thread;
 
 namespace ll {
 
@@ -31,7 +32,7 @@ private:
     std::condition_variable changed;
     std::function<void()> job;  ///< set until it has run
     enum class State { Starting, Serving, Refused, Stopping } state = State::Starting;
-    std::thread thread;  ///< last, so that it starts once the rest is ready
+    SDL_Thread* thread = nullptr;
 };
 
 }  // namespace ll

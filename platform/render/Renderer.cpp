@@ -230,8 +230,8 @@ void Renderer::DrawToPictures(const std::function<void(const Texture&)>& show) {
     }
     const RenderTarget& target = Fitted(picture, 1, RenderTarget::Depth::Without);
     Frame& frame = passes->frames[0];
-    passes->DrawFrame(
-        frame, [&] { show(target.Read()); }, true);
+    const auto showLast = [&] { show(target.Read()); };
+    passes->DrawFrame(frame, showLast, true);
     passes->Compose(frame, target.Framebuffer());
     passes->framePending = true;
 }
